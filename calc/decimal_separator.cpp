@@ -25,10 +25,9 @@ void LoadDecimalSeparator() {
 #if defined(_WIN32)
     // A two-byte buffer: a separator longer than one character does not fit and the call fails.
     char buffer[2] = {};
-    LocaleDecimalSep =
-        GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, sizeof buffer) > 0
-            ? singleByteOrPoint(buffer)
-            : '.';
+    LocaleDecimalSep = GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, sizeof buffer) > 0
+                           ? singleByteOrPoint(buffer)
+                           : '.';
 #else
     // The user's setting, from LC_ALL, LC_NUMERIC or LANG, whatever the process locale is.
     locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));

@@ -6,44 +6,44 @@
 // The program's error kinds. what() is the message exactly as the user sees it,
 // before the error display adds its full stop.
 class Exception : public std::exception {
-public:
+  public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& message() const noexcept { return message_; }
 
-private:
+  private:
     std::string message_;
 };
 
 // A text that is not a number.
 class EConvertError : public Exception {
-public:
+  public:
     explicit EConvertError(const std::string& text)
         : Exception("'" + text + "' is not a valid floating point value") {}
 };
 
 // Faults of the floating-point arithmetic.
 class EExternal : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 class EMathError : public EExternal {
-public:
+  public:
     using EExternal::EExternal;
 };
 class EInvalidOp : public EMathError {
-public:
+  public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
 class EZeroDivide : public EMathError {
-public:
+  public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
 };
 class EOverflow : public EMathError {
-public:
+  public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 class EUnderflow : public EMathError {
-public:
+  public:
     EUnderflow() : EMathError("Floating point underflow") {}
 };

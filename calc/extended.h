@@ -14,7 +14,7 @@ static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
 // the program's arithmetic errors where the floating-point unit would fault: an invalid
 // operation, a division by zero or an overflow. Underflow and inexact results stay silent.
 class Extended {
-public:
+  public:
     constexpr Extended() = default;
     constexpr Extended(double value) : value_(value) {}  // widening a double is exact
 
@@ -22,7 +22,8 @@ public:
     friend Extended operator-(Extended a, Extended b) { return checked(a.value_ - b.value_, a, b); }
     friend Extended operator*(Extended a, Extended b) { return checked(a.value_ * b.value_, a, b); }
     friend Extended operator/(Extended a, Extended b) {
-        if (b.value_ == 0 && std::isfinite(a.value_) && a.value_ != 0) throw EZeroDivide();
+        if (b.value_ == 0 && std::isfinite(a.value_) && a.value_ != 0)
+            throw EZeroDivide();
         return checked(a.value_ / b.value_, a, b);
     }
 
@@ -33,18 +34,22 @@ public:
     // too small for a double becomes a denormal or zero silently.
     double toDouble() const {
         const double rounded = static_cast<double>(value_);
-        if (std::isinf(rounded) && std::isfinite(value_)) throw EOverflow();
+        if (std::isinf(rounded) && std::isfinite(value_))
+            throw EOverflow();
         return rounded;
     }
 
     // The square root and the base-10 logarithm of a double, at extended precision.
     static Extended sqrtOf(double x) {
-        if (x < 0) throw EInvalidOp();
+        if (x < 0)
+            throw EInvalidOp();
         return Extended(Raw{}, std::sqrt(static_cast<long double>(x)));
     }
     static Extended log10Of(double x) {
-        if (x < 0 || std::isnan(x)) throw EInvalidOp();
-        if (x == 0) throw EZeroDivide();
+        if (x < 0 || std::isnan(x))
+            throw EInvalidOp();
+        if (x == 0)
+            throw EZeroDivide();
         return Extended(Raw{}, std::log10(static_cast<long double>(x)));
     }
 
@@ -57,14 +62,15 @@ public:
     Extended negated() const { return Extended(Raw{}, -value_); }
     long double toLongDouble() const { return value_; }
 
-private:
+  private:
     struct Raw {};
     constexpr Extended(Raw, long double value) : value_(value) {}
 
     // An infinite or not-a-number result from finite operands is the fault of this operation.
     static Extended checked(long double result, Extended a, Extended b) {
         if (!std::isfinite(result) && std::isfinite(a.value_) && std::isfinite(b.value_)) {
-            if (std::isnan(result)) throw EInvalidOp();
+            if (std::isnan(result))
+                throw EInvalidOp();
             throw EOverflow();
         }
         return Extended(Raw{}, result);

@@ -1,11 +1,13 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "decimal_separator.h"
+#include "leading_digits.h"
 
 namespace {
 
@@ -17,6 +19,13 @@ constexpr long kVanishingExponent = -5120;
 // The exponent of a read text is taken until it reaches this value; a digit left after it
 // makes the text invalid.
 constexpr int kExponentLimit = 500;
+
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, kFullDigits + 1> powers{1};
+    for (int i = 1; i <= kFullDigits; ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 int clampPrecision(int precision) { return std::clamp(precision, 2, kFullDigits); }
 
@@ -40,39 +49,24 @@ DecimalForm ToDecimalForm(double value, int precision) {
         return form;
     }
 
-    // The 18 leading digits of |value|, correctly rounded with ties to even: "d.ddd…de±x".
-    char text[40];
-    const auto written =
-        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
-                      kFullDigits - 1)
-            .ptr;
-    std::string digits;
-    digits.reserve(kFullDigits);
-    const char* p = text;
-    for (; *p != 'e'; ++p) {
-        if (isDigit(*p)) digits += *p;
-    }
-    int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), written, exponent);
-    exponent += 1;  // 0.d1d2… rather than d1.d2…
-
-    // Half up on the digit string, carrying leftwards.
+    // Half up on the 18-digit form, so a double just below a tie rounds down.
+    const LeadingDigits leading = EighteenDigitsOf(std::fabs(value));
     const int kept = clampPrecision(precision);
-    const bool roundUp = kept < kFullDigits && digits[kept] >= '5';
-    digits.resize(kept);
-    if (roundUp) {
-        int i = kept - 1;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits.assign(1, '1');
-            ++exponent;
-        }
+    const std::uint64_t unit = kPowersOfTen[kFullDigits - kept];
+    std::uint64_t prefix = leading.digits / unit;
+    int exponent = leading.exponent;
+    if (unit > 1 && leading.digits % unit >= unit / 2)
+        ++prefix;
+    if (prefix == kPowersOfTen[kept]) {  // a prefix of all nines became 1 followed by zeros
+        prefix /= 10;
+        ++exponent;
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
+    while (prefix % 10 == 0)
+        prefix /= 10;
 
-    form.digits = std::move(digits);
+    char digits[kFullDigits + 1];
+    char* end = std::to_chars(digits, digits + sizeof digits, prefix).ptr;
+    form.digits.assign(digits, static_cast<std::size_t>(end - digits));
     form.exponent = static_cast<std::int16_t>(exponent);
     return form;
 }
@@ -81,11 +75,14 @@ namespace {
 
 std::string layOutGeneral(const DecimalForm& form, int precision, char separator) {
     using Kind = DecimalForm::Kind;
-    if (form.kind == Kind::NotANumber) return "NAN";
-    if (form.kind == Kind::Infinity) return form.negative ? "-INF" : "INF";
+    if (form.kind == Kind::NotANumber)
+        return "NAN";
+    if (form.kind == Kind::Infinity)
+        return form.negative ? "-INF" : "INF";
 
     std::string text;
-    if (form.negative) text += '-';
+    if (form.negative)
+        text += '-';
     const std::string& d = form.digits;
     const int k = static_cast<int>(d.size());
     const int e = form.exponent;
@@ -100,7 +97,8 @@ std::string layOutGeneral(const DecimalForm& form, int precision, char separator
         text += std::to_string(e - 1);
     } else if (e > 0) {
         text.append(d, 0, e);
-        if (k < e) text.append(e - k, '0');
+        if (k < e)
+            text.append(e - k, '0');
         if (k > e) {
             text += separator;
             text.append(d, e);
@@ -130,37 +128,45 @@ Extended ReadNumber(const std::string& text) {
     const std::size_t end = text.size();
     std::size_t i = 0;
     const auto skipSpaces = [&] {
-        while (i < end && text[i] == ' ') ++i;
+        while (i < end && text[i] == ' ')
+            ++i;
     };
 
     skipSpaces();
     bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < end && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
 
     // Integer and fractional digits go into one accumulator; the separator only counts them.
     std::string digits;
     bool consumed = false;
     long fractionDigits = 0;
-    for (; i < end && isDigit(text[i]); ++i, consumed = true) digits += text[i];
+    for (; i < end && isDigit(text[i]); ++i, consumed = true)
+        digits += text[i];
     if (i < end && text[i] == separator) {
         ++i;
         consumed = true;
-        for (; i < end && isDigit(text[i]); ++i, ++fractionDigits) digits += text[i];
+        for (; i < end && isDigit(text[i]); ++i, ++fractionDigits)
+            digits += text[i];
     }
-    if (!consumed) throw invalid();
+    if (!consumed)
+        throw invalid();
 
     long exponent = 0;
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        if (i < end && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
         while (i < end && isDigit(text[i]) && exponent < kExponentLimit) {
             exponent = exponent * 10 + (text[i++] - '0');
         }
-        if (negativeExponent) exponent = -exponent;
+        if (negativeExponent)
+            exponent = -exponent;
     }
     skipSpaces();
-    if (i != end) throw invalid();
+    if (i != end)
+        throw invalid();
 
     const std::size_t firstSignificant = digits.find_first_not_of('0');
     const long scale = exponent - fractionDigits;
@@ -173,7 +179,8 @@ Extended ReadNumber(const std::string& text) {
             throw invalid();
         }
         value = Extended::fromDecimal(significant, scale);
-        if (!value.isFinite()) throw invalid();
+        if (!value.isFinite())
+            throw invalid();
     }
     return negative ? value.negated() : value;
 }

@@ -21,8 +21,10 @@ double readField(const RecalculationView& view, InputField field) {
 // unrounded.
 Highlight highlightFor(double worstCase, double nominal) {
     const Extended ratio = Extended(worstCase) / Extended(nominal);
-    if (ratio > kRedAbove) return Highlight::clRed;
-    if (ratio > kYellowAbove) return Highlight::clYellow;
+    if (ratio > kRedAbove)
+        return Highlight::clRed;
+    if (ratio > kYellowAbove)
+        return Highlight::clYellow;
     return Highlight::clBtnFace;
 }
 
@@ -58,8 +60,8 @@ constexpr std::array<Highlighted, 4> kHighlightedResults{{
 }};
 
 constexpr std::array<const char*, kResultLabelCount> kLabelNames{
-    "LabelWFS",    "LabelR1R3",   "LabelR2",     "LabelPR1",      "LabelPR2",
-    "LabelPR3",    "LabelTlumdB", "LabelTlumU",  "LabelTlumP",    "LabelUwenom",
+    "LabelWFS",    "LabelR1R3",     "LabelR2",       "LabelPR1",    "LabelPR2",
+    "LabelPR3",    "LabelTlumdB",   "LabelTlumU",    "LabelTlumP",  "LabelUwenom",
     "LabelIwenom", "LabelUweprzep", "LabelIweprzet", "LabelPweinf", "LabelPwe0",
 };
 
@@ -86,9 +88,11 @@ void RecalculateDesign(TDaneTlumika& d, RecalculationView& view) {
     view.SetCaption(ResultLabel::LabelWFS, NumberToText(d.WFS, kShownDigits));
 
     d.Robc = readField(view, InputField::LabeledEditRobc);
-    if (!(d.Robc > 0)) return view.ShowInformation("Musi być Robc > 0");
+    if (!(d.Robc > 0))
+        return view.ShowInformation("Musi być Robc > 0");
     d.Pnad = readField(view, InputField::LabeledEditPnad);
-    if (!(d.Pnad > 0)) return view.ShowInformation("Musi być Pnad > 0");
+    if (!(d.Pnad > 0))
+        return view.ShowInformation("Musi być Pnad > 0");
 
     switch (view.SelectedRgItem()) {
         case kRgZero:
@@ -99,7 +103,8 @@ void RecalculateDesign(TDaneTlumika& d, RecalculationView& view) {
             break;
         case kRgTyped:
             d.Rg = readField(view, InputField::EditRg);
-            if (!(d.Rg >= 0)) return view.ShowInformation("Musi być Rg >= 0");
+            if (!(d.Rg >= 0))
+                return view.ShowInformation("Musi być Rg >= 0");
             break;
         default:  // no item selected: Rg stays as it is
             break;

@@ -40,7 +40,7 @@ enum RgChoice { kRgZero = 0, kRgEqualsRobc = 1, kRgTyped = 2 };
 
 // What the pass needs of the window.
 class RecalculationView {
-public:
+  public:
     virtual ~RecalculationView() = default;
     virtual std::string FieldText(InputField field) const = 0;
     virtual int ScrollPosition() const = 0;  // ScrollBarWFS, 11..100: ten times WFS

@@ -1,0 +1,218 @@
+#include "attenuator.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "errors.h"
+#include "mpfr_reference.h"
+#include "number_text.h"
+#include "separator_scope.h"
+
+namespace {
+
+using Field = double TDaneTlumika::*;
+
+struct NamedField {
+    const char* name;
+    Field field;
+};
+
+const NamedField kResults[] = {
+    {"Ug", &TDaneTlumika::Ug},
+    {"Uwenom", &TDaneTlumika::Uwenom},
+    {"Uwe0", &TDaneTlumika::Uwe0},
+    {"Uweprzep", &TDaneTlumika::Uweprzep},
+    {"Uwyinf", &TDaneTlumika::Uwyinf},
+    {"Iwenom", &TDaneTlumika::Iwenom},
+    {"Iweprzet", &TDaneTlumika::Iweprzet},
+    {"Iweinf", &TDaneTlumika::Iweinf},
+    {"Pweinf", &TDaneTlumika::Pweinf},
+    {"Pwe0", &TDaneTlumika::Pwe0},
+    {"R1", &TDaneTlumika::R1},
+    {"R2", &TDaneTlumika::R2},
+    {"R3", &TDaneTlumika::R3},
+    {"PR1", &TDaneTlumika::PR1},
+    {"PR2", &TDaneTlumika::PR2},
+    {"PR3", &TDaneTlumika::PR3},
+    {"TlumU", &TDaneTlumika::TlumU},
+    {"TlumP", &TDaneTlumika::TlumP},
+    {"TlumdB", &TDaneTlumika::TlumdB},
+};
+
+TDaneTlumika designFor(double wfs, double robc, double pnad, double rg) {
+    TDaneTlumika d;
+    d.WFS = wfs;
+    d.Robc = robc;
+    d.Pnad = pnad;
+    d.Rg = rg;
+    ObliczWartosci(d);
+    return d;
+}
+
+std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// The published four-digit values of a design, as "field=text" pairs.
+struct ExampleCase {
+    const char* name;
+    double wfs, robc, pnad, rg;
+    const char* shown;
+};
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
+
+const ExampleCase kExamples[] = {
+    {"DefaultDesign", 1.1, 50, 100, 50,
+     "R1=77.91 R3=77.91 R2=109.1 Uwenom=70.71 Ug=141.4 Uweprzep=74.08 Uwyinf=30.86 Uwe0=67.34 "
+     "PR1=70.43 PR2=41.57 PR3=12.22 Iwenom=1.414 Iweprzet=1.482 Iweinf=1.347 Pweinf=99.77 "
+     "Pwe0=99.77 TlumU=4.583 TlumP=21 TlumdB=13.22"},
+    {"RgZero", 1.1, 50, 100, 0,
+     "R1=77.91 R2=109.1 TlumdB=13.22 Iwenom=1.414 Ug=70.71 Uwenom=70.71 Uweprzep=70.71 "
+     "Uwe0=70.71 Uwyinf=29.46 PR1=64.17 PR2=45.83 PR3=11.14 Iweprzet=1.556 Iweinf=1.286 "
+     "Pweinf=90.91 Pwe0=110"},
+    {"RgFiveHundred", 1.1, 50, 100, 500,
+     "R1=77.91 R2=109.1 TlumU=4.583 Uwenom=70.71 Iwenom=1.414 Ug=777.8 Uweprzep=77.08 "
+     "Uwyinf=32.11 Uwe0=64.82 PR1=76.26 PR2=38.51 PR3=13.23 Iweprzet=1.426 Iweinf=1.401 "
+     "Pweinf=108 Pwe0=92.43"},
+    {"WfsTwo", 2.0, 50, 100, 50,
+     "R1=186.6 R3=186.6 R2=28.87 Uwenom=70.71 Ug=141.4 Uweprzep=94.28 Uwyinf=81.65 Uwe0=47.14 "
+     "PR1=47.64 PR2=76.98 PR3=35.73 Iwenom=1.414 Iweprzet=1.886 Iweinf=0.9428 Pweinf=88.89 "
+     "Pwe0=88.89 TlumU=1.732 TlumP=3 TlumdB=4.771"},
+    {"WfsTen", 10.0, 50, 100, 50,
+     "R1=997.5 R3=997.5 R2=5.025 Uweprzep=128.6 Uwe0=12.86 Iweprzet=2.571 TlumU=1.106 "
+     "TlumP=1.222 TlumdB=0.8715"},
+};
+
+Field fieldNamed(const std::string& name) {
+    for (const NamedField& f : kResults) {
+        if (name == f.name)
+            return f.field;
+    }
+    return nullptr;
+}
+
+class AttenuatorExampleTest : public ::testing::TestWithParam<ExampleCase> {};
+
+TEST_P(AttenuatorExampleTest, ShowsThePublishedValues) {
+    SeparatorScope point('.');
+    const ExampleCase& e = GetParam();
+    const TDaneTlumika d = designFor(e.wfs, e.robc, e.pnad, e.rg);
+    std::istringstream pairs(e.shown);
+    for (std::string pair; pairs >> pair;) {
+        const std::string name = pair.substr(0, pair.find('='));
+        const Field field = fieldNamed(name);
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(NumberToText(d.*field, 4), pair.substr(pair.find('=') + 1)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, AttenuatorExampleTest, ::testing::ValuesIn(kExamples),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every result, bit for bit, against an independent 64-bit-significand evaluation.
+TEST(AttenuatorExactness, MatchesTheReferenceOnEveryPositionAndManyInputs) {
+    const double robcs[] = {50, 75, 0.1, 600, 1e6, 3.3e-3, 12.5};
+    const double pnads[] = {100, 5, 1500, 1e-3, 0.37, 7e4};
+    int compared = 0;
+    for (int position = 11; position <= 100; ++position) {
+        const double wfs = ReferenceWfs(position);
+        for (double robc : robcs) {
+            for (double pnad : pnads) {
+                for (double rg : {0.0, robc, 500.0, 1e-7, 12345.678}) {
+                    const TDaneTlumika actual = designFor(wfs, robc, pnad, rg);
+                    const TDaneTlumika expected = ReferenceDesign(wfs, robc, pnad, rg);
+                    for (const NamedField& f : kResults) {
+                        ASSERT_EQ(bitsOf(actual.*f.field), bitsOf(expected.*f.field))
+                            << f.name << " at WFS " << wfs << ", Robc " << robc << ", Pnad " << pnad
+                            << ", Rg " << rg;
+                    }
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 90 * 7 * 6 * 5);
+}
+
+TEST(AttenuatorExactness, ResultsDependOnlyOnTheInputs) {
+    TDaneTlumika fresh;
+    fresh.WFS = 1.7;
+    fresh.Robc = 75;
+    fresh.Pnad = 400;
+    fresh.Rg = 20;
+    TDaneTlumika dirty = fresh;
+    for (const NamedField& f : kResults)
+        dirty.*f.field = -123.456;
+    ObliczWartosci(fresh);
+    ObliczWartosci(dirty);
+    TDaneTlumika again = fresh;
+    ObliczWartosci(again);
+    EXPECT_EQ(std::memcmp(&fresh, &dirty, sizeof fresh), 0);
+    EXPECT_EQ(std::memcmp(&fresh, &again, sizeof fresh), 0);
+    EXPECT_EQ(bitsOf(fresh.R3), bitsOf(fresh.R1));
+}
+
+// A fault stops the calculation at its step; earlier results are stored, later ones are not.
+struct FaultCase {
+    const char* name;
+    double wfs, robc, pnad, rg;
+    const char* message;
+    Field lastStored;  // nullptr when the first step already fails
+    Field firstUntouched;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+const FaultCase kFaults[] = {
+    {"RootArgumentOverflows", 1.1, 1e10, 1e300, 50, "Floating point overflow", &TDaneTlumika::R2,
+     &TDaneTlumika::Uwenom},
+    {"SeriesResistorRoundsToZero", 10.0, 4.9406564584124654e-324, 1e300, 0,
+     "Floating point division by zero", &TDaneTlumika::PR1, &TDaneTlumika::PR2},
+    {"SourceVoltageOverflows", 1.1, 1e-300, 1e300, 1e300, "Floating point overflow",
+     &TDaneTlumika::Uwenom, &TDaneTlumika::Ug},
+};
+
+class AttenuatorFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(AttenuatorFaultTest, StopsAtTheFaultingStep) {
+    const FaultCase& c = GetParam();
+    TDaneTlumika d;
+    for (const NamedField& f : kResults)
+        d.*f.field = -1;
+    d.WFS = c.wfs;
+    d.Robc = c.robc;
+    d.Pnad = c.pnad;
+    d.Rg = c.rg;
+    try {
+        ObliczWartosci(d);
+        FAIL() << "no fault";
+    } catch (const EMathError& error) {
+        EXPECT_STREQ(error.what(), c.message);
+    }
+    EXPECT_NE(d.*c.lastStored, -1);
+    EXPECT_EQ(d.*c.firstUntouched, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, AttenuatorFaultTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AttenuatorFaults, OverflowLeavesOnlyTheResistorsNew) {
+    TDaneTlumika d;
+    d.WFS = 1.1;
+    d.Robc = 1e10;
+    d.Pnad = 1e300;
+    d.Rg = 50;
+    EXPECT_THROW(ObliczWartosci(d), EOverflow);
+    const TDaneTlumika expected = designFor(1.1, 1e10, 1, 50);
+    EXPECT_EQ(d.R1, expected.R1);
+    EXPECT_EQ(d.R2, expected.R2);
+    EXPECT_EQ(d.R3, expected.R1);
+    for (Field later : {&TDaneTlumika::Uwenom, &TDaneTlumika::Ug, &TDaneTlumika::TlumdB}) {
+        EXPECT_EQ(d.*later, 0);
+    }
+}
+
+}  // namespace
