@@ -1,8 +1,5 @@
 #include "decimal_separator.h"
 
-#include <clocale>
-#include <cstring>
-
 #if defined(_WIN32)
 #include <windows.h>
 #else
