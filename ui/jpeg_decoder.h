@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "errors.h"
+
+// A damaged JPEG stream; the number is libjpeg's message code.
+class EJPEG : public Exception {
+  public:
+    explicit EJPEG(int code) : Exception("JPEG error #" + std::to_string(code)) {}
+};
+
+enum class JpegOutput {
+    TrueColour,  // 3 bytes a pixel, R G B
+    Palette236,  // 1 byte a pixel, an index into at most 236 colours
+};
+
+struct JpegImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;                  // rows top to bottom, without padding
+    std::vector<std::array<std::uint8_t, 3>> palette;  // empty for true colour
+};
+
+// Decodes a whole JPEG stream in one pass at full size with libjpeg: the floating-point inverse
+// DCT and the library's smooth chroma upsampling. Warnings about a stream that is merely
+// incomplete are not errors: the library fills in what is missing. Throws EJPEG.
+JpegImage decodeJpeg(std::span<const std::uint8_t> jpeg, JpegOutput output);

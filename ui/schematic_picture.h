@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+
+// Decodes the schematic for a display of the given depth in bits per pixel: into a 24-bit image,
+// or on a display of 8 bits or fewer into an 8-bit one of at most 236 colours. Throws EJPEG.
+QImage decodePicture(QByteArrayView jpeg, int displayDepth);
