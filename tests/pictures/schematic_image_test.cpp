@@ -1,0 +1,155 @@
+// The picture box of the schematic in a panel, as the window holds it: placement, clipping, the
+// single decoding, and a damaged picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+// jpeglib.h uses FILE and size_t without including their headers.
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "pictures.h"
+#include "schematic_image.h"
+
+namespace {
+
+constexpr QSize kPictureSize(463, 199);
+constexpr QPoint kImageCorner(32, 8);
+const QColor kPanelColour(0xD4, 0xD0, 0xC8);
+
+// A window with the top panel of the main window's size, the box in it where the window has
+// it, and an edit field below the window.
+struct Window {
+    Window(const QByteArray& jpeg, QSize boxSize) {
+        widget.resize(538, 260);
+        panel = new QWidget(&widget);
+        panel->setGeometry(0, 0, 538, 217);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, kPanelColour);
+        panel->setPalette(palette);
+        panel->setAutoFillBackground(true);
+        image = new SchematicImage(jpeg, panel);
+        image->setGeometry(QRect(kImageCorner, boxSize));
+        edit = new QLineEdit(&widget);
+        edit->setGeometry(32, 225, 100, 24);
+    }
+
+    QWidget widget;
+    QWidget* panel;
+    SchematicImage* image;
+    QLineEdit* edit;
+};
+
+struct PlacementCase {
+    const char* name;
+    QSize box;
+};
+
+class SchematicPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+// Inside the box the picture appears pixel for pixel from the box's corner, as far as both
+// reach; the rest of the box and everything outside it shows the panel.
+TEST_P(SchematicPlacement, DrawsAtNaturalSizeFromTheCornerClippedToTheBox) {
+    Window window(schematicJpeg(), GetParam().box);
+    const QImage shown = window.panel->grab().toImage();
+    const QImage& picture = window.image->picture();
+    ASSERT_EQ(picture.size(), kPictureSize);
+
+    const QRect box(kImageCorner, GetParam().box);
+    const QRect drawn = box.intersected(QRect(kImageCorner, kPictureSize));
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint point(x, y);
+            if (!drawn.contains(point)) {
+                if (shown.pixel(point) != kPanelColour.rgb() && ++wrong <= 5)
+                    ADD_FAILURE() << "panel colour expected at (" << x << "," << y << ")";
+            } else if (shown.pixel(point) != picture.pixel(point - kImageCorner) && ++wrong <= 5) {
+                ADD_FAILURE() << "picture expected at (" << x << "," << y << ")";
+            }
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SchematicPlacement,
+                         ::testing::Values(PlacementCase{"LayoutSizeLeaves2PixelStrip", {465, 201}},
+                                           PlacementCase{"SmallerBoxCutsThePictureOff", {300, 120}},
+                                           PlacementCase{"LargerBoxDoesNotStretch", {500, 209}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SchematicImage, DecodesOnTheFirstPaintOnly) {
+    Window window(schematicJpeg(), {465, 201});
+    EXPECT_TRUE(window.image->picture().isNull()) << "decoded before it was painted";
+
+    window.widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.widget));
+    window.image->repaint();
+    const qint64 firstDecoding = window.image->picture().cacheKey();
+    ASSERT_FALSE(window.image->picture().isNull());
+
+    for (int i = 0; i < 3; ++i) {
+        window.widget.hide();  // as when another window covers it and goes away
+        window.widget.show();
+        window.image->repaint();
+        QApplication::processEvents();
+        EXPECT_EQ(window.image->picture().cacheKey(), firstDecoding) << "decoded again";
+    }
+}
+
+// Collects the message boxes that open while the event loop runs, closing each one.
+class MessageBoxWatcher {
+  public:
+    MessageBoxWatcher() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts_.push_back(box->text());
+                box->accept();
+            }
+        });
+        timer_.start(10);
+    }
+
+    const std::vector<QString>& texts() const { return texts_; }
+
+  private:
+    QTimer timer_;
+    std::vector<QString> texts_;
+};
+
+void runEventsFor(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(SchematicImage, DamagedPictureShowsOneErrorBoxAndTheWindowGoesOn) {
+    QByteArray damaged = schematicJpeg();
+    damaged[1] = 0;  // no start-of-image marker
+    Window window(damaged, {465, 201});
+    MessageBoxWatcher watcher;
+
+    window.widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.widget));
+    runEventsFor(200);
+    window.image->repaint();
+    window.image->update();
+    runEventsFor(200);
+
+    ASSERT_EQ(watcher.texts().size(), 1u);
+    EXPECT_EQ(watcher.texts()[0], QStringLiteral("JPEG error #%1.").arg(JERR_NO_SOI));
+    EXPECT_TRUE(window.image->picture().isNull());
+    const QImage shown = window.panel->grab().toImage();
+    EXPECT_EQ(shown.pixel(kImageCorner + QPoint(200, 60)), kPanelColour.rgb()) << "empty box";
+
+    window.edit->setFocus();
+    QTest::keyClicks(window.edit, "50");
+    EXPECT_EQ(window.edit->text(), QStringLiteral("50"));
+}
+
+}  // namespace
