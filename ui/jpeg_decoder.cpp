@@ -51,10 +51,10 @@ int decompress(jpeg_decompress_struct& info, ErrorManager& errors,
     jpeg_start_decompress(&info);
     image.width = int(info.output_width);
     image.height = int(info.output_height);
-    const std::size_t stride = std::size_t(info.output_width) * info.output_components;
-    image.pixels.resize(stride * info.output_height);
+    image.stride = (std::size_t(info.output_width) * info.output_components + 3) / 4 * 4;
+    image.pixels = std::make_unique_for_overwrite<std::uint8_t[]>(image.stride * image.height);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image.pixels.data() + stride * info.output_scanline;
+        JSAMPROW row = image.pixels.get() + image.stride * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
     if (info.quantize_colors)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,7 +23,10 @@ enum class JpegOutput {
 struct JpegImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;                  // rows top to bottom, without padding
+    // Rows top to bottom, each padded to a multiple of 4 bytes as in a bitmap, so that an image
+    // class can take the memory over as it is.
+    std::size_t stride = 0;
+    std::unique_ptr<std::uint8_t[]> pixels;
     std::vector<std::array<std::uint8_t, 3>> palette;  // empty for true colour
 };
 

@@ -1,20 +1,19 @@
 #include "schematic_picture.h"
 
-#include <cstring>
-
 #include "jpeg_decoder.h"
 
 QImage decodePicture(QByteArrayView jpeg, int displayDepth) {
     const bool paletted = displayDepth <= 8;
-    const JpegImage decoded = decodeJpeg(
+    JpegImage decoded = decodeJpeg(
         std::span(reinterpret_cast<const std::uint8_t*>(jpeg.data()), std::size_t(jpeg.size())),
         paletted ? JpegOutput::Palette236 : JpegOutput::TrueColour);
 
-    QImage image(decoded.width, decoded.height,
-                 paletted ? QImage::Format_Indexed8 : QImage::Format_RGB888);
-    const std::size_t rowBytes = decoded.pixels.size() / std::size_t(decoded.height);
-    for (int y = 0; y < decoded.height; ++y)
-        std::memcpy(image.scanLine(y), decoded.pixels.data() + rowBytes * std::size_t(y), rowBytes);
+    // The image takes the decoded rows over as they are, without a copy.
+    QImage image(
+        decoded.pixels.get(), decoded.width, decoded.height, qsizetype(decoded.stride),
+        paletted ? QImage::Format_Indexed8 : QImage::Format_RGB888,
+        [](void* pixels) { delete[] static_cast<std::uint8_t*>(pixels); }, decoded.pixels.get());
+    decoded.pixels.release();
     if (paletted) {
         QList<QRgb> colours;
         for (const auto& [red, green, blue] : decoded.palette)

@@ -15,6 +15,7 @@
 
 #include "pictures.h"
 #include "schematic_image.h"
+#include "schematic_picture.h"
 
 namespace {
 
@@ -81,6 +82,46 @@ INSTANTIATE_TEST_SUITE_P(, SchematicPlacement,
                                            PlacementCase{"SmallerBoxCutsThePictureOff", {300, 120}},
                                            PlacementCase{"LargerBoxDoesNotStretch", {500, 209}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct DepthCase {
+    int displayDepth;
+    QImage::Format format;
+};
+
+class PictureForDisplay : public ::testing::TestWithParam<DepthCase> {};
+
+// Deep displays get 24 bits a pixel; those of 8 bits or fewer an 8-bit image whose palette of at
+// most 236 colours still gives every part of the drawing its colour.
+TEST_P(PictureForDisplay, HasTheImageKindOfItsDepth) {
+    const QImage picture = decodePicture(schematicJpeg(), GetParam().displayDepth);
+    EXPECT_EQ(picture.size(), kPictureSize);
+    EXPECT_EQ(picture.format(), GetParam().format);
+    if (picture.format() == QImage::Format_Indexed8) {
+        EXPECT_LE(picture.colorCount(), 236);
+        EXPECT_GT(picture.colorCount(), 2);
+    }
+    struct Sample {
+        QPoint at;
+        QColor colour;
+    };
+    const Sample samples[] = {
+        {{100, 150}, Qt::white}, {{1, 100}, Qt::black}, {{230, 65}, Qt::green}};
+    for (const Sample& sample : samples) {
+        const QColor shown = picture.pixelColor(sample.at);
+        EXPECT_LE(std::abs(shown.red() - sample.colour.red()) +
+                      std::abs(shown.green() - sample.colour.green()) +
+                      std::abs(shown.blue() - sample.colour.blue()),
+                  48)
+            << "at " << sample.at.x() << "," << sample.at.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PictureForDisplay,
+    ::testing::Values(DepthCase{1, QImage::Format_Indexed8}, DepthCase{8, QImage::Format_Indexed8},
+                      DepthCase{16, QImage::Format_RGB888}, DepthCase{24, QImage::Format_RGB888},
+                      DepthCase{32, QImage::Format_RGB888}),
+    [](const auto& info) { return "Depth" + std::to_string(info.param.displayDepth); });
 
 TEST(SchematicImage, DecodesOnTheFirstPaintOnly) {
     Window window(schematicJpeg(), {465, 201});

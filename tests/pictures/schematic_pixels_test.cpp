@@ -176,13 +176,12 @@ PixelSource decodedPicture(JpegOutput output) {
     EXPECT_EQ(image->width, kWidth);
     EXPECT_EQ(image->height, kHeight);
     return [image](int x, int y) {
-        const std::size_t at = std::size_t(y) * kWidth + x;
+        const std::uint8_t* row = image->pixels.get() + image->stride * std::size_t(y);
         if (!image->palette.empty()) {
-            const auto& entry = image->palette[image->pixels[at]];
+            const auto& entry = image->palette[row[x]];
             return Colour{entry[0], entry[1], entry[2]};
         }
-        const std::uint8_t* pixel = &image->pixels[at * 3];
-        return Colour{pixel[0], pixel[1], pixel[2]};
+        return Colour{row[3 * x], row[3 * x + 1], row[3 * x + 2]};
     };
 }
 
