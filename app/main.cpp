@@ -1,0 +1,18 @@
+#include <QApplication>
+#include <memory>
+
+#include "Unit1.h"
+#include "application_title.h"
+#include "decimal_separator.h"
+#include "floating_point.h"
+#include "run_main_window.h"
+
+int main(int argc, char* argv[]) {
+    // Every number read or written from here on uses this environment and this separator.
+    InitFloatingPoint();
+    LoadDecimalSeparator();
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+    return RunMainWindow([] { return std::make_unique<TForm1>(); });
+}

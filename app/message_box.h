@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Shows the text in a modal box titled with the application title, with no icon, its lines
+// wrapped to at most half the screen's width, and one "OK" button that Enter and Esc both
+// activate. Returns when the user has closed the box; every other window takes no input
+// until then.
+void ShowInformation(const QString& text);

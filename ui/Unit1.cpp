@@ -1,0 +1,105 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "about_text.h"
+#include "decimal_separator.h"
+#include "error_display.h"
+#include "form_style.h"
+#include "form_view.h"
+#include "layout_builder.h"
+#include "message_box.h"
+#include "radio_group.h"
+#include "recalculation_pass.h"
+#include "step_scroll_bar.h"
+#include "window_fonts.h"
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), style_(new FormStyle) {
+    style_->setParent(this);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Ferrowid"));
+    // The window is the button face, and so is every label until the pass colours it.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setFont(WindowFont(screen()->logicalDotsPerInchY()));
+
+    auto* clientArea = new QWidget(this);
+    setCentralWidget(clientArea);
+    BuildLayout(*clientArea, *style_);
+    buildMenu();
+    // The window keeps the size of its content: it cannot be resized or maximised.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    view_ = std::make_unique<FormView>(*this);
+    bindInputs();
+    ObliczTlumikExecute(this);
+
+    findChild<StepScrollBar*>(QStringLiteral("ScrollBarWFS"))->setFocus();
+    centreOnDesktop();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ObliczTlumikExecute(QObject* /*Sender*/) { RecalculateDesign(design_, *view_); }
+
+void TForm1::Zakocz1Click(QObject* /*Sender*/) { close(); }
+
+void TForm1::Oprogramie1Click(QObject* /*Sender*/) {
+    ShowInformation(QString::fromUtf8(kAboutText));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // The desktop's number format may have changed: numbers are read and written with it.
+    if (event->type() == QEvent::LocaleChange)
+        LoadDecimalSeparator();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    // The bar is part of the window's layout, never moved to a global menu of the desktop.
+    bar->setNativeMenuBar(false);
+
+    QAction* close = bar->addAction(QStringLiteral("&Zakończ"));
+    close->setObjectName(QStringLiteral("Zakocz1"));
+    connect(close, &QAction::triggered, this,
+            [this, close] { RunShowingErrors([&] { Zakocz1Click(close); }); });
+
+    QAction* about = bar->addAction(QStringLiteral("&O programie"));
+    about->setObjectName(QStringLiteral("Oprogramie1"));
+    connect(about, &QAction::triggered, this,
+            [this, about] { RunShowingErrors([&] { Oprogramie1Click(about); }); });
+}
+
+template <class Control, class Signal>
+void TForm1::bindToRecalculation(Control* control, Signal signal) {
+    connect(control, signal, this,
+            [this, control] { RunShowingErrors([&] { ObliczTlumikExecute(control); }); });
+}
+
+void TForm1::bindInputs() {
+    bindToRecalculation(findChild<StepScrollBar*>(QStringLiteral("ScrollBarWFS")),
+                        &QScrollBar::valueChanged);
+    for (const char* field : {"LabeledEditRobc", "LabeledEditPnad", "EditRg"}) {
+        bindToRecalculation(findChild<QLineEdit*>(QString::fromUtf8(field)),
+                            &QLineEdit::textChanged);
+    }
+    bindToRecalculation(findChild<RadioGroup*>(QStringLiteral("RadioGroupRg")),
+                        &RadioGroup::itemSelected);
+}
+
+void TForm1::centreOnDesktop() {
+    // On the whole desktop, all screens together, from the primary screen's origin.
+    adjustSize();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize desktop = primary->virtualGeometry().size();
+    const QSize window = frameGeometry().size();
+    move(primary->geometry().topLeft() +
+         QPoint(std::max(0, (desktop.width() - window.width()) / 2),
+                std::max(0, (desktop.height() - window.height()) / 2)));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "design_record.h"
+
+class FormView;
+class FormStyle;
+
+// The program's one window, Form1: the schematic above, the inputs, the attenuator's
+// parameters and the input quantities below, and a menu bar with "Zakończ" and
+// "O programie". Every change of an input recalculates the whole design.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Reads the inputs, recalculates and shows the results. Bound to every input's change;
+    // it lets its errors go, and each binding shows them in the error box.
+    void ObliczTlumikExecute(QObject* Sender);
+    // "Zakończ": closes the window, and with it the program, without a question.
+    void Zakocz1Click(QObject* Sender);
+    // "O programie": describes the design method.
+    void Oprogramie1Click(QObject* Sender);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void buildMenu();
+    void bindInputs();
+    template <class Control, class Signal>
+    void bindToRecalculation(Control* control, Signal signal);
+    void centreOnDesktop();
+
+    FormStyle* style_;
+    TDaneTlumika design_{};
+    std::unique_ptr<FormView> view_;
+};

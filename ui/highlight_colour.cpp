@@ -1,0 +1,13 @@
+#include "highlight_colour.h"
+
+QColor HighlightColour(Highlight highlight, const QPalette& palette) {
+    switch (highlight) {
+        case Highlight::clYellow:
+            return {255, 255, 0};
+        case Highlight::clRed:
+            return {255, 0, 0};
+        case Highlight::clBtnFace:
+            break;
+    }
+    return palette.color(QPalette::Button);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include "recalculation_pass.h"
+
+// The colour of a highlight: the palette's button face, which is also the window's
+// background, or pure yellow or pure red.
+QColor HighlightColour(Highlight highlight, const QPalette& palette);

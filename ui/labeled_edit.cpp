@@ -1,0 +1,17 @@
+#include "labeled_edit.h"
+
+namespace {
+constexpr int kLabelSpacing = 3;
+}
+
+LabeledEdit::LabeledEdit(QWidget* parent)
+    : QLineEdit(parent), editLabel_(new AutoSizeLabel(parent)) {}
+
+void LabeledEdit::placeEditLabel() {
+    editLabel_->move(x(), y() - kLabelSpacing - editLabel_->height());
+}
+
+void LabeledEdit::moveEvent(QMoveEvent* event) {
+    QLineEdit::moveEvent(event);
+    placeEditLabel();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "auto_size_label.h"
+
+// A one-line field with its caption label above it: the label's left edge is the field's and
+// its bottom lies 3 pixels above the field, wherever the field goes. The label is a sibling of
+// the field, so it carries its own hint.
+class LabeledEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit LabeledEdit(QWidget* parent);
+
+    AutoSizeLabel& editLabel() const { return *editLabel_; }
+    void placeEditLabel();
+
+  protected:
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    AutoSizeLabel* editLabel_;
+};

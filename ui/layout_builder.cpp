@@ -1,0 +1,162 @@
+#include "layout_builder.h"
+
+#include <QFrame>
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
+#include "auto_size_label.h"
+#include "form_style.h"
+#include "highlight_colour.h"
+#include "labeled_edit.h"
+#include "layout_scale.h"
+#include "layout_table.h"
+#include "radio_group.h"
+#include "step_scroll_bar.h"
+#include "window_fonts.h"
+
+namespace {
+
+constexpr int kScrollBarMaximum = 100;
+
+void SetHint(QWidget& widget, const char* hint) {
+    if (hint == nullptr)
+        return;
+    widget.setToolTip(QString::fromUtf8(hint));
+    widget.setToolTipDuration(kHintShowMilliseconds);
+}
+
+QWidget* CreatePanel(const Component& component, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    if (component.fill != Highlight::clBtnFace) {
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::Window, HighlightColour(component.fill, colours));
+        panel->setPalette(colours);
+    }
+    return panel;
+}
+
+QWidget* CreateLabeledEdit(const Component& component, QWidget* parent) {
+    auto* edit = new LabeledEdit(parent);
+    edit->setText(QString::fromUtf8(component.caption));
+    AutoSizeLabel& label = edit->editLabel();
+    label.setObjectName(QStringLiteral("%1.EditLabel").arg(component.name));
+    label.setCaption(QString::fromUtf8(component.editLabel));
+    SetHint(label, component.editLabelHint);
+    edit->setAccessibleName(label.text());
+    return edit;
+}
+
+QWidget* CreateScrollBar(const Component& component, QWidget* parent) {
+    auto* scrollBar = new StepScrollBar(parent);
+    scrollBar->setRange(component.minimum, kScrollBarMaximum);
+    scrollBar->setSingleStep(1);
+    scrollBar->setPageStep(1);
+    scrollBar->setValue(component.position);
+    return scrollBar;
+}
+
+QWidget* CreateRadioGroup(const Component& component, QWidget* parent) {
+    auto* group = new RadioGroup(QString::fromUtf8(component.caption),
+                                 QString::fromUtf8(component.items).split(u'\n'), parent);
+    for (int index = 0; index < group->count(); ++index) {
+        group->button(index)->setObjectName(
+            QStringLiteral("%1.Items[%2]").arg(component.name).arg(index));
+    }
+    group->setItemIndex(component.itemIndex);
+    return group;
+}
+
+QWidget* Create(const Component& component, QWidget* parent) {
+    switch (component.kind) {
+        case ComponentClass::TPanel:
+            return CreatePanel(component, parent);
+        case ComponentClass::TGroupBox:
+            return new QGroupBox(QString::fromUtf8(component.caption), parent);
+        case ComponentClass::TLabel: {
+            auto* label = new AutoSizeLabel(parent);
+            label->setText(QString::fromUtf8(component.caption));
+            return label;
+        }
+        case ComponentClass::TLabeledEdit:
+            return CreateLabeledEdit(component, parent);
+        case ComponentClass::TEdit:
+            return new QLineEdit(QString::fromUtf8(component.caption), parent);
+        case ComponentClass::TScrollBar:
+            return CreateScrollBar(component, parent);
+        case ComponentClass::TRadioGroup:
+            return CreateRadioGroup(component, parent);
+        case ComponentClass::TImage:
+            // The schematic's picture box. The picture widget takes its place here.
+            return new QWidget(parent);
+    }
+    return nullptr;
+}
+
+// Containers lead to their children, radio groups to their buttons, the rest are tab stops.
+void CollectTabStops(const QString& parent, const QHash<QString, QWidget*>& built,
+                     std::vector<QWidget*>& chain) {
+    std::vector<const Component*> children;
+    for (const Component& component : LayoutTable()) {
+        if (component.tabOrder >= 0 && QString::fromUtf8(component.parent) == parent) {
+            children.push_back(&component);
+        }
+    }
+    std::ranges::sort(children, {}, &Component::tabOrder);
+    for (const Component* child : children) {
+        QWidget* widget = built.value(child->name);
+        if (child->kind == ComponentClass::TPanel || child->kind == ComponentClass::TGroupBox) {
+            CollectTabStops(child->name, built, chain);
+        } else if (auto* group = qobject_cast<RadioGroup*>(widget)) {
+            for (int index = 0; index < group->count(); ++index)
+                chain.push_back(group->button(index));
+        } else {
+            chain.push_back(widget);
+        }
+    }
+}
+
+void ChainTabStops(const QHash<QString, QWidget*>& built) {
+    std::vector<QWidget*> chain;
+    CollectTabStops(QString(), built, chain);
+    for (std::size_t index = 1; index < chain.size(); ++index) {
+        QWidget::setTabOrder(chain[index - 1], chain[index]);
+    }
+}
+
+}  // namespace
+
+void BuildLayout(QWidget& clientArea, QStyle& style) {
+    const LayoutScale scale(MeasuredTextHeight(clientArea.font()));
+    clientArea.setFixedSize(scale({0, 0, kClientWidth, kClientHeight}).size());
+
+    QHash<QString, QWidget*> built;
+    for (const Component& component : LayoutTable()) {
+        QWidget* parent = component.parent == nullptr ? &clientArea : built.value(component.parent);
+        QWidget* widget = Create(component, parent);
+        widget->setObjectName(QString::fromUtf8(component.name));
+        widget->setGeometry(scale(component.bounds));
+        if (component.font != OwnFont::None)
+            widget->setFont(OwnFontFor(component.font, scale));
+        SetHint(*widget, component.hint);
+        if (component.accessibleName != nullptr) {
+            widget->setAccessibleName(QString::fromUtf8(component.accessibleName));
+        }
+        built.insert(widget->objectName(), widget);
+    }
+
+    // Completing the load in the final fonts.
+    for (AutoSizeLabel* label : clientArea.findChildren<AutoSizeLabel*>())
+        label->fitToText();
+    for (LabeledEdit* edit : clientArea.findChildren<LabeledEdit*>())
+        edit->placeEditLabel();
+    for (RadioGroup* group : clientArea.findChildren<RadioGroup*>()) {
+        group->arrangeButtons(MeasuredTextHeight(group->font()));
+    }
+    ChainTabStops(built);
+    for (QWidget* widget : clientArea.findChildren<QWidget*>())
+        widget->setStyle(&style);
+}

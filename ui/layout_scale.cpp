@@ -1,0 +1,15 @@
+#include "layout_scale.h"
+
+#include <cmath>
+
+int LayoutScale::operator()(int designValue) const {
+    return static_cast<int>(
+        std::lround(static_cast<double>(designValue) * measured_ / kDesignTextHeight));
+}
+
+QRect LayoutScale::operator()(const Bounds& design) const {
+    const int left = (*this)(design.left);
+    const int top = (*this)(design.top);
+    return {left, top, (*this)(design.left + design.width) - left,
+            (*this)(design.top + design.height) - top};
+}

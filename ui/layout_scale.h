@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRect>
+
+#include "layout_table.h"
+
+// The layout was drawn where the window font's text height, the height of "0", is 16 pixels.
+// On a screen where it measures otherwise, every stated position, size and own font is
+// scaled by measured / 16, and so is the client area, so that nothing is cut off and no
+// empty band opens.
+inline constexpr int kDesignTextHeight = 16;
+
+class LayoutScale {
+  public:
+    explicit LayoutScale(int measuredTextHeight) : measured_(measuredTextHeight) {}
+
+    // A design length, rounded half away from zero.
+    int operator()(int designValue) const;
+
+    // Edges are scaled, not sizes, so that neighbours that touched still touch: the new width
+    // is the scaled right edge minus the scaled left edge, and likewise the height.
+    QRect operator()(const Bounds& design) const;
+
+    bool changesNothing() const { return measured_ == kDesignTextHeight; }
+
+  private:
+    int measured_;
+};

@@ -1,0 +1,39 @@
+#include "window_fonts.h"
+
+#include <QFontMetrics>
+#include <cmath>
+
+namespace {
+
+constexpr double kDesignDotsPerInch = 96;
+constexpr int kWindowFontPixels = 14;  // text height 16
+// The design's face is narrower than Liberation Sans at the same text height; narrowed by this
+// much, every caption has the width the layout gives it.
+constexpr int kStretchPercent = 93;
+// LabelWFS: "MS Sans Serif" of height 23, text height 29; 25 pixels measure 28.
+constexpr int kLargeFontPixels = 25;
+// The legend: height 12, text height 13; 11 pixels measure 13.
+constexpr int kLegendFontPixels = 11;
+
+QFont SansOfPixels(int pixels) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);  // where it is missing, the nearest sans instead
+    font.setPixelSize(pixels);
+    font.setStretch(kStretchPercent);
+    return font;
+}
+
+}  // namespace
+
+QFont WindowFont(double logicalDotsPerInch) {
+    return SansOfPixels(
+        static_cast<int>(std::lround(kWindowFontPixels * logicalDotsPerInch / kDesignDotsPerInch)));
+}
+
+QFont OwnFontFor(OwnFont font, const LayoutScale& scale) {
+    return SansOfPixels(scale(font == OwnFont::Large ? kLargeFontPixels : kLegendFontPixels));
+}
+
+int MeasuredTextHeight(const QFont& font) {
+    return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+#include "layout_scale.h"
+#include "layout_table.h"
+
+// The window font for a screen of the given logical resolution: the design's "MS Sans Serif"
+// becomes Liberation Sans at 14 pixels, the design's text height of 16, narrowed to the
+// design's character widths. Qt's unscaled desktop is 96 logical dots per inch; a desktop set
+// to a different font resolution grows or shrinks the font with it, and the measured text
+// height then scales the whole layout.
+QFont WindowFont(double logicalDotsPerInch);
+
+// A component's own font, scaled with the layout.
+QFont OwnFontFor(OwnFont font, const LayoutScale& scale);
+
+// The height of the text "0" in the font: what the layout's scale is measured by.
+int MeasuredTextHeight(const QFont& font);
