@@ -16,6 +16,7 @@ packages=(
     libjpeg-dev libmpfr-dev
     libgtest-dev googletest libbenchmark-dev
     locales xvfb xauth imagemagick fonts-liberation2
+    libfreetype-dev desktop-file-utils
 )
 
 missing=()
