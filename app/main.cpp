@@ -5,6 +5,7 @@
 #include "application_title.h"
 #include "decimal_separator.h"
 #include "floating_point.h"
+#include "pictures.h"
 #include "run_main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -14,5 +15,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setWindowIcon(programIcon());
+    QApplication::setDesktopFileName(QStringLiteral("ferrowid"));  // matches the installed entry
     return RunMainWindow([] { return std::make_unique<TForm1>(); });
 }

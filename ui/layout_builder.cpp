@@ -11,7 +11,9 @@
 #include "labeled_edit.h"
 #include "layout_scale.h"
 #include "layout_table.h"
+#include "pictures.h"
 #include "radio_group.h"
+#include "schematic_image.h"
 #include "step_scroll_bar.h"
 #include "window_fonts.h"
 
@@ -90,8 +92,7 @@ QWidget* Create(const Component& component, QWidget* parent) {
         case ComponentClass::TRadioGroup:
             return CreateRadioGroup(component, parent);
         case ComponentClass::TImage:
-            // The schematic's picture box. The picture widget takes its place here.
-            return new QWidget(parent);
+            return new SchematicImage(schematicJpeg(), parent);
     }
     return nullptr;
 }
