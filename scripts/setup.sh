@@ -16,7 +16,7 @@ packages=(
     libjpeg-dev libmpfr-dev
     libgtest-dev googletest libbenchmark-dev
     locales xvfb xauth imagemagick fonts-liberation2
-    libfreetype-dev desktop-file-utils
+    libfreetype-dev desktop-file-utils openbox
 )
 
 missing=()

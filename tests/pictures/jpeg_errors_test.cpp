@@ -35,6 +35,9 @@ struct Damage {
     int code;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Damage& testCase, std::ostream* out) { *out << testCase.name; }
+
 class DamagedJpeg : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedJpeg, RaisesEjpegWithTheLibraryCode) {

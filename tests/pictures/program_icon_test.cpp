@@ -72,6 +72,9 @@ struct IconForm {
     std::function<QImage()> load;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const IconForm& testCase, std::ostream* out) { *out << testCase.name; }
+
 class ProgramIcon : public ::testing::TestWithParam<IconForm> {};
 
 TEST_P(ProgramIcon, PixelsEqualTheTable) {

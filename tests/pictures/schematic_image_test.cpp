@@ -51,6 +51,9 @@ struct PlacementCase {
     QSize box;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PlacementCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class SchematicPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 // Inside the box the picture appears pixel for pixel from the box's corner, as far as both
@@ -87,6 +90,10 @@ struct DepthCase {
     int displayDepth;
     QImage::Format format;
 };
+
+void PrintTo(const DepthCase& testCase, std::ostream* out) {
+    *out << "display depth " << testCase.displayDepth;
+}
 
 class PictureForDisplay : public ::testing::TestWithParam<DepthCase> {};
 

@@ -194,6 +194,9 @@ struct PictureCase {
     int flatNoise;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PictureCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class SchematicPixels : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(SchematicPixels, EveryDefinedPixelHasItsColourUpToTheNoiseBound) {
