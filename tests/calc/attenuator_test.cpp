@@ -9,40 +9,13 @@
 #include <string>
 
 #include "errors.h"
-#include "mpfr_reference.h"
 #include "number_text.h"
+#include "result_fields.h"
 #include "separator_scope.h"
 
 namespace {
 
 using Field = double TDaneTlumika::*;
-
-struct NamedField {
-    const char* name;
-    Field field;
-};
-
-const NamedField kResults[] = {
-    {"Ug", &TDaneTlumika::Ug},
-    {"Uwenom", &TDaneTlumika::Uwenom},
-    {"Uwe0", &TDaneTlumika::Uwe0},
-    {"Uweprzep", &TDaneTlumika::Uweprzep},
-    {"Uwyinf", &TDaneTlumika::Uwyinf},
-    {"Iwenom", &TDaneTlumika::Iwenom},
-    {"Iweprzet", &TDaneTlumika::Iweprzet},
-    {"Iweinf", &TDaneTlumika::Iweinf},
-    {"Pweinf", &TDaneTlumika::Pweinf},
-    {"Pwe0", &TDaneTlumika::Pwe0},
-    {"R1", &TDaneTlumika::R1},
-    {"R2", &TDaneTlumika::R2},
-    {"R3", &TDaneTlumika::R3},
-    {"PR1", &TDaneTlumika::PR1},
-    {"PR2", &TDaneTlumika::PR2},
-    {"PR3", &TDaneTlumika::PR3},
-    {"TlumU", &TDaneTlumika::TlumU},
-    {"TlumP", &TDaneTlumika::TlumP},
-    {"TlumdB", &TDaneTlumika::TlumdB},
-};
 
 TDaneTlumika designFor(double wfs, double robc, double pnad, double rg) {
     TDaneTlumika d;
@@ -87,7 +60,7 @@ const ExampleCase kExamples[] = {
 };
 
 Field fieldNamed(const std::string& name) {
-    for (const NamedField& f : kResults) {
+    for (const NamedField& f : kResultFields) {
         if (name == f.name)
             return f.field;
     }
@@ -112,31 +85,6 @@ TEST_P(AttenuatorExampleTest, ShowsThePublishedValues) {
 INSTANTIATE_TEST_SUITE_P(Designs, AttenuatorExampleTest, ::testing::ValuesIn(kExamples),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Every result, bit for bit, against an independent 64-bit-significand evaluation.
-TEST(AttenuatorExactness, MatchesTheReferenceOnEveryPositionAndManyInputs) {
-    const double robcs[] = {50, 75, 0.1, 600, 1e6, 3.3e-3, 12.5};
-    const double pnads[] = {100, 5, 1500, 1e-3, 0.37, 7e4};
-    int compared = 0;
-    for (int position = 11; position <= 100; ++position) {
-        const double wfs = ReferenceWfs(position);
-        for (double robc : robcs) {
-            for (double pnad : pnads) {
-                for (double rg : {0.0, robc, 500.0, 1e-7, 12345.678}) {
-                    const TDaneTlumika actual = designFor(wfs, robc, pnad, rg);
-                    const TDaneTlumika expected = ReferenceDesign(wfs, robc, pnad, rg);
-                    for (const NamedField& f : kResults) {
-                        ASSERT_EQ(bitsOf(actual.*f.field), bitsOf(expected.*f.field))
-                            << f.name << " at WFS " << wfs << ", Robc " << robc << ", Pnad " << pnad
-                            << ", Rg " << rg;
-                    }
-                    ++compared;
-                }
-            }
-        }
-    }
-    EXPECT_EQ(compared, 90 * 7 * 6 * 5);
-}
-
 TEST(AttenuatorExactness, ResultsDependOnlyOnTheInputs) {
     TDaneTlumika fresh;
     fresh.WFS = 1.7;
@@ -144,7 +92,7 @@ TEST(AttenuatorExactness, ResultsDependOnlyOnTheInputs) {
     fresh.Pnad = 400;
     fresh.Rg = 20;
     TDaneTlumika dirty = fresh;
-    for (const NamedField& f : kResults)
+    for (const NamedField& f : kResultFields)
         dirty.*f.field = -123.456;
     ObliczWartosci(fresh);
     ObliczWartosci(dirty);
@@ -180,7 +128,7 @@ class AttenuatorFaultTest : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(AttenuatorFaultTest, StopsAtTheFaultingStep) {
     const FaultCase& c = GetParam();
     TDaneTlumika d;
-    for (const NamedField& f : kResults)
+    for (const NamedField& f : kResultFields)
         d.*f.field = -1;
     d.WFS = c.wfs;
     d.Robc = c.robc;

@@ -9,7 +9,6 @@
 
 #include "errors.h"
 #include "fake_view.h"
-#include "mpfr_reference.h"
 #include "separator_scope.h"
 
 namespace {
@@ -74,7 +73,6 @@ TEST_F(RecalculationPassTest, EveryPositionGivesTheNearestDoubleToATenth) {
         view_.position = position;
         pass();
         EXPECT_EQ(design_.WFS, position / 10.0) << position;
-        EXPECT_EQ(design_.WFS, ReferenceWfs(position)) << position;
     }
 }
 
@@ -136,31 +134,6 @@ TEST_P(HighlightSweepTest, ColoursFollowTheScrollBar) {
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, HighlightSweepTest, ::testing::ValuesIn(kSweeps),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The thresholds decide on the unrounded extended ratio: check every decision against the
-// independent reference.
-TEST_F(RecalculationPassTest, ThresholdDecisionsMatchTheReferenceRatio) {
-    for (int item : {kRgZero, kRgEqualsRobc, kRgTyped}) {
-        for (const char* robc : {"50", "75", "0.3"}) {
-            for (int position = 11; position <= 100; ++position) {
-                view_.rgItem = item;
-                view_.robc = robc;
-                view_.position = position;
-                pass();
-                const double nominal[] = {design_.Uwenom, design_.Iwenom, design_.Pnad,
-                                          design_.Pnad};
-                const double worst[] = {design_.Uweprzep, design_.Iweprzet, design_.Pweinf,
-                                        design_.Pwe0};
-                for (int i = 0; i < 4; ++i) {
-                    const H expected = ReferenceCompareRatio(worst[i], nominal[i], 1.5) > 0   ? R
-                                       : ReferenceCompareRatio(worst[i], nominal[i], 1.2) > 0 ? Y
-                                                                                              : N;
-                    EXPECT_EQ(colours()[i], expected) << position << " " << robc << " " << i;
-                }
-            }
-        }
-    }
-}
 
 // An input that fails leaves the window and the record as far as the pass got.
 struct EarlyExitCase {

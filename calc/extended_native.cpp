@@ -1,8 +1,11 @@
-#include "extended.h"
-
+// The parts of the hardware extended arithmetic that are not inline.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+#include "correctly_rounded_log10.h"
+#include "extended.h"
 
 namespace {
 
@@ -29,11 +32,24 @@ Extended Extended::fromDecimal(std::string_view digits, long exponent10) {
             integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
         const long double power = exactPowerOfTen(static_cast<int>(std::abs(exponent10)));
         const long double mantissa = integer;
-        return Extended(Raw{}, exponent10 < 0 ? mantissa / power : mantissa * power);
+        return {FromBits{}, exponent10 < 0 ? mantissa / power : mantissa * power};
     }
     // The text holds no radix character, so strtold reads it the same in every locale.
     std::string text(digits);
     text += 'e';
     text += std::to_string(exponent10);
-    return Extended(Raw{}, std::strtold(text.c_str(), nullptr));
+    return {FromBits{}, std::strtold(text.c_str(), nullptr)};
+}
+
+Extended Extended::log10Of(double x) {
+    if (x < 0 || std::isnan(x))
+        throw EInvalidOp();
+    if (x == 0)
+        throw EZeroDivide();
+    if (std::isinf(x))
+        return {FromBits{}, x};
+    const Binary64Significand log = CorrectlyRoundedLog10(x);
+    const long double magnitude =
+        std::ldexp(static_cast<long double>(log.significand), log.exponent);
+    return {FromBits{}, log.negative ? -magnitude : magnitude};
 }

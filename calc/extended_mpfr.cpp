@@ -1,0 +1,205 @@
+// The extended format emulated exactly on MPFR, for platforms whose long double is another
+// format. Each operation rounds once to a 64-bit significand within the extended exponent
+// range, denormals included, exactly as the x87 unit does with its precision set to 64 bits.
+#include <gmp.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <string>
+
+#include "extended.h"
+
+static_assert(GMP_NUMB_BITS == 64, "the 64-bit significand is taken to be one limb");
+
+namespace {
+
+using Bits = SoftExtendedBits;
+using Class = Bits::Class;
+
+constexpr mpfr_prec_t kPrecision = 64;
+// In MPFR's terms (value = 0.significand × 2^exponent): the least denormal 2^-16445 is
+// 0.1 × 2^-16444, the greatest finite value (1 − 2^-64) × 2^16384.
+constexpr mpfr_exp_t kLeastExponent = -16444;
+constexpr mpfr_exp_t kGreatestExponent = 16384;
+
+// The extended exponent range for one operation; the caller's range comes back afterwards.
+class ExtendedRange {
+  public:
+    ExtendedRange() : least_(mpfr_get_emin()), greatest_(mpfr_get_emax()) {
+        mpfr_set_emin(kLeastExponent);
+        mpfr_set_emax(kGreatestExponent);
+    }
+    ~ExtendedRange() {
+        mpfr_set_emin(least_);
+        mpfr_set_emax(greatest_);
+    }
+    ExtendedRange(const ExtendedRange&) = delete;
+    ExtendedRange& operator=(const ExtendedRange&) = delete;
+
+  private:
+    mpfr_exp_t least_, greatest_;
+};
+
+int mpfrKind(const Bits& bits) {
+    const int kind = bits.kind == Class::Regular    ? MPFR_REGULAR_KIND
+                     : bits.kind == Class::Zero     ? MPFR_ZERO_KIND
+                     : bits.kind == Class::Infinity ? MPFR_INF_KIND
+                                                    : MPFR_NAN_KIND;
+    return bits.negative ? -kind : kind;
+}
+
+// An MPFR number over a copy of the fields, on the stack.
+class View {
+  public:
+    View() : View(Bits{}) {}
+    explicit View(const Bits& bits) : limb_(bits.significand) {
+        mpfr_custom_init_set(value_, mpfrKind(bits), bits.exponent, kPrecision, &limb_);
+    }
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    mpfr_ptr get() { return value_; }
+
+    Bits bits() const {
+        const int kind = mpfr_custom_get_kind(value_);
+        const int magnitude = kind < 0 ? -kind : kind;
+        Bits bits;
+        bits.negative = kind < 0;
+        if (magnitude == MPFR_REGULAR_KIND) {
+            bits.kind = Class::Regular;
+            bits.significand = limb_;
+            bits.exponent = static_cast<std::int32_t>(mpfr_custom_get_exp(value_));
+        } else {
+            bits.kind = magnitude == MPFR_ZERO_KIND  ? Class::Zero
+                        : magnitude == MPFR_INF_KIND ? Class::Infinity
+                                                     : Class::NotANumber;
+        }
+        return bits;
+    }
+
+  private:
+    mp_limb_t limb_;
+    mpfr_t value_;
+};
+
+// Rounds the result of an MPFR operation into the extended format: once to 64 bits in the
+// operation itself, then, below the normal range, to the denormal's fewer bits without
+// rounding twice.
+Bits rounded(View& result, int inexact) {
+    mpfr_subnormalize(result.get(), inexact, MPFR_RNDN);
+    return result.bits();
+}
+
+using BinaryOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+Bits apply(BinaryOperation operation, const Bits& a, const Bits& b) {
+    const ExtendedRange range;
+    View x(a), y(b), result;
+    return rounded(result, operation(result.get(), x.get(), y.get(), MPFR_RNDN));
+}
+
+using UnaryOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+Bits apply(UnaryOperation operation, const Bits& a) {
+    const ExtendedRange range;
+    View x(a), result;
+    return rounded(result, operation(result.get(), x.get(), MPFR_RNDN));
+}
+
+bool isFinite(const Bits& bits) { return bits.kind == Class::Zero || bits.kind == Class::Regular; }
+
+}  // namespace
+
+Extended::Extended(double value) {
+    bits_.negative = std::signbit(value);
+    if (std::isnan(value)) {
+        bits_.kind = Class::NotANumber;
+    } else if (std::isinf(value)) {
+        bits_.kind = Class::Infinity;
+    } else if (value != 0) {
+        // value = f × 2^e with f in [0.5, 1): f's 53 bits are the significand's top bits.
+        int exponent = 0;
+        const double fraction = std::frexp(std::fabs(value), &exponent);
+        bits_.kind = Class::Regular;
+        bits_.significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+        bits_.exponent = exponent;
+    }
+}
+
+bool Extended::isFinite() const { return ::isFinite(bits_); }
+
+Extended Extended::checked(Extended result, Extended a, Extended b) {
+    if (!result.isFinite() && a.isFinite() && b.isFinite()) {
+        if (result.bits_.kind == Class::NotANumber)
+            throw EInvalidOp();
+        throw EOverflow();
+    }
+    return result;
+}
+
+Extended operator+(Extended a, Extended b) {
+    return Extended::checked({Extended::FromBits{}, apply(mpfr_add, a.bits_, b.bits_)}, a, b);
+}
+Extended operator-(Extended a, Extended b) {
+    return Extended::checked({Extended::FromBits{}, apply(mpfr_sub, a.bits_, b.bits_)}, a, b);
+}
+Extended operator*(Extended a, Extended b) {
+    return Extended::checked({Extended::FromBits{}, apply(mpfr_mul, a.bits_, b.bits_)}, a, b);
+}
+Extended operator/(Extended a, Extended b) {
+    if (b.bits_.kind == Class::Zero && a.bits_.kind == Class::Regular)
+        throw EZeroDivide();
+    return Extended::checked({Extended::FromBits{}, apply(mpfr_div, a.bits_, b.bits_)}, a, b);
+}
+
+bool operator<(Extended a, Extended b) {
+    View x(a.bits_), y(b.bits_);
+    return mpfr_less_p(x.get(), y.get()) != 0;
+}
+bool operator>(Extended a, Extended b) {
+    View x(a.bits_), y(b.bits_);
+    return mpfr_greater_p(x.get(), y.get()) != 0;
+}
+
+double Extended::toDouble() const {
+    View x(bits_);
+    const double rounded = mpfr_get_d(x.get(), MPFR_RNDN);
+    if (std::isinf(rounded) && isFinite())
+        throw EOverflow();
+    return rounded;
+}
+
+Extended Extended::sqrtOf(double x) {
+    if (x < 0)
+        throw EInvalidOp();
+    return {FromBits{}, apply(mpfr_sqrt, Extended(x).bits_)};
+}
+
+Extended Extended::log10Of(double x) {
+    if (x < 0 || std::isnan(x))
+        throw EInvalidOp();
+    if (x == 0)
+        throw EZeroDivide();
+    return {FromBits{}, apply(mpfr_log10, Extended(x).bits_)};
+}
+
+Extended Extended::fromDecimal(std::string_view digits, long exponent10) {
+    std::string text(digits);
+    text += 'e';
+    text += std::to_string(exponent10);
+    const ExtendedRange range;
+    View result;
+    const int inexact = mpfr_strtofr(result.get(), text.c_str(), nullptr, 10, MPFR_RNDN);
+    return {FromBits{}, rounded(result, inexact)};
+}
+
+Extended Extended::negated() const {
+    Bits bits = bits_;
+    bits.negative = !bits.negative;
+    return {FromBits{}, bits};
+}
+
+long double Extended::toLongDouble() const {
+    View x(bits_);
+    return mpfr_get_ld(x.get(), MPFR_RNDN);
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "decimal_separator.h"
+#include "number_text.h"
+#include "separator_scope.h"
+
+namespace {
+
+// Sets the user-interface thread's locale for one test, as a settings change would.
+class ThreadLocaleScope {
+  public:
+    explicit ThreadLocaleScope(LANGID language)
+        : saved_(GetThreadLocale()), separator_(LocaleDecimalSep) {
+        SetThreadLocale(MAKELCID(language, SORT_DEFAULT));
+    }
+    ~ThreadLocaleScope() {
+        SetThreadLocale(saved_);
+        LocaleDecimalSep = separator_;
+    }
+    ThreadLocaleScope(const ThreadLocaleScope&) = delete;
+    ThreadLocaleScope& operator=(const ThreadLocaleScope&) = delete;
+
+  private:
+    LCID saved_;
+    char separator_;
+};
+
+struct LocaleCase {
+    const char* name;
+    LANGID language;
+    char separator;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
+const LocaleCase kLocales[] = {
+    {"Polish", MAKELANGID(LANG_POLISH, SUBLANG_POLISH_POLAND), ','},
+    {"EnglishUnitedStates", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), '.'},
+    {"German", MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), ','},
+};
+
+class LoadDecimalSeparatorTest : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LoadDecimalSeparatorTest, ReadsTheThreadLocale) {
+    const LocaleCase& c = GetParam();
+    ThreadLocaleScope scope(c.language);
+    LocaleDecimalSep = '?';
+    LoadDecimalSeparator();
+    EXPECT_EQ(LocaleDecimalSep, c.separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LoadDecimalSeparatorTest, ::testing::ValuesIn(kLocales),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecimalSeparator, ConversionsFollowTheLoadedSeparator) {
+    ThreadLocaleScope polish(MAKELANGID(LANG_POLISH, SUBLANG_POLISH_POLAND));
+    LoadDecimalSeparator();
+    EXPECT_EQ(NumberToText(1.5, 4), "1,5");
+    EXPECT_EQ(ReadNumber("1,5e3").toDouble(), 1500);
+    EXPECT_THROW(ReadNumber("1.5"), EConvertError);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "pass_golden_table.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "errors.h"
+#include "recalculation_pass.h"
+
+namespace {
+
+struct Inputs {
+    const char* robc;
+    const char* pnad;
+    int rgItem;
+    const char* rg;
+};
+
+const Inputs kBlocks[] = {
+    // Designs that complete.
+    {"50", "100", kRgEqualsRobc, "500"},
+    {"50", "100", kRgZero, "500"},
+    {"50", "100", kRgTyped, "500"},
+    {"75", "5", kRgEqualsRobc, "500"},
+    {"0,3", "1500", kRgTyped, "12345,678"},
+    {"600", "1e-3", kRgZero, "500"},
+    {"1e6", "7e4", kRgTyped, "1e-7"},
+    {"3,3e-3", "0,37", kRgEqualsRobc, "500"},
+    {"12,5", "2e7", kRgTyped, "-0"},
+    {"  50,0 ", "1E2", kRgTyped, ",5"},
+    {"1e-30", "2e30", kRgZero, "500"},
+    // More digits than a 64-bit integer holds, rounded once.
+    {"123456789012345678901234567890e-25", "0,0000000000000000000000000000001e32", kRgEqualsRobc,
+     "500"},
+    {"1e-310", "1", kRgEqualsRobc, "500"},
+    {"50", "100", -1, "500"},  // no item selected: Rg keeps the record's
+    // Arithmetic faults inside the calculation and in a highlight ratio.
+    {"1e10", "1e300", kRgEqualsRobc, "500"},
+    {"1e-300", "1e300", kRgTyped, "1e300"},
+    {"1e-200", "1e-200", kRgEqualsRobc, "500"},
+    {"4,9406564584124654e-324", "1e300", kRgZero, "500"},
+    // Early exits.
+    {"0", "100", kRgEqualsRobc, "500"},
+    {"abc", "100", kRgEqualsRobc, "500"},
+    {"50", "", kRgEqualsRobc, "500"},
+    {"1e400", "100", kRgEqualsRobc, "500"},
+    {"-1e400", "100", kRgEqualsRobc, "500"},
+    {"1e-400", "100", kRgEqualsRobc, "500"},
+    {"50", "0", kRgEqualsRobc, "500"},
+    {"50", "100", kRgTyped, "-1"},
+    {"50", "100", kRgTyped, "x"},
+    {"50", "100", kRgTyped, "1e4999"},
+    {"50", "100", kRgTyped, "1e5000"},
+};
+
+constexpr std::string_view kColourLetters[] = {"N", "Y", "R"};  // clBtnFace, clYellow, clRed
+
+std::string hex(double value) {
+    char text[32];
+    char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::hex).ptr;
+    return std::string(text, end);
+}
+
+// Writes what the pass shows into one line, captions and colours in the order they come.
+class RecordingView : public RecalculationView {
+  public:
+    RecordingView(const Inputs& inputs, int position) : inputs_(inputs), position_(position) {}
+
+    std::string FieldText(InputField field) const override {
+        switch (field) {
+            case InputField::LabeledEditRobc:
+                return inputs_.robc;
+            case InputField::LabeledEditPnad:
+                return inputs_.pnad;
+            case InputField::EditRg:
+                return inputs_.rg;
+        }
+        return {};
+    }
+    int ScrollPosition() const override { return position_; }
+    int SelectedRgItem() const override { return inputs_.rgItem; }
+    void SetCaption(ResultLabel, const std::string& caption) override { shown += " " + caption; }
+    void SetLabelColour(ResultLabel, Highlight colour) override {
+        shown += "/";
+        shown += kColourLetters[static_cast<int>(colour)];
+    }
+    void ShowInformation(const std::string& message) override {
+        shown += " message '" + message + "'";
+    }
+
+    std::string shown;
+
+  private:
+    const Inputs& inputs_;
+    int position_;
+};
+
+std::string describeRecord(const TDaneTlumika& d) {
+    const double fields[] = {d.WFS,    d.Robc,     d.Pnad,   d.Ug,     d.Rg,       d.Uwenom,
+                             d.Uwe0,   d.Uweprzep, d.Uwyinf, d.Iwenom, d.Iweprzet, d.Iweinf,
+                             d.Pweinf, d.Pwe0,     d.R1,     d.R2,     d.R3,       d.PR1,
+                             d.PR2,    d.PR3,      d.TlumU,  d.TlumP,  d.TlumdB};
+    std::string text;
+    for (double field : fields)
+        text += " " + hex(field);
+    return text;
+}
+
+std::string passLine(const Inputs& inputs, int position) {
+    TDaneTlumika design;
+    RecordingView view(inputs, position);
+    std::string end = "returned";
+    try {
+        RecalculateDesign(design, view);
+    } catch (const EConvertError& e) {
+        end = std::string("EConvertError ") + e.what();
+    } catch (const EOverflow& e) {
+        end = std::string("EOverflow ") + e.what();
+    } catch (const EZeroDivide& e) {
+        end = std::string("EZeroDivide ") + e.what();
+    } catch (const EInvalidOp& e) {
+        end = std::string("EInvalidOp ") + e.what();
+    }
+    return std::to_string(position) + " |" + view.shown + " | " + end + " |" +
+           describeRecord(design);
+}
+
+}  // namespace
+
+std::vector<std::string> PassGoldenTable() {
+    std::vector<std::string> lines{
+        "# position | captions in order, /colour after each highlighted one (N face, Y yellow,",
+        "# R red), information message | how the pass ended | the record from a zeroed one:",
+        "# WFS Robc Pnad Ug Rg Uwenom Uwe0 Uweprzep Uwyinf Iwenom Iweprzet Iweinf Pweinf Pwe0",
+        "# R1 R2 R3 PR1 PR2 PR3 TlumU TlumP TlumdB",
+    };
+    for (const Inputs& inputs : kBlocks) {
+        lines.push_back(std::string("# Robc '") + inputs.robc + "', Pnad '" + inputs.pnad +
+                        "', Rg item " + std::to_string(inputs.rgItem) + ", EditRg '" + inputs.rg +
+                        "'");
+        for (int position = 11; position <= 100; ++position)
+            lines.push_back(passLine(inputs, position));
+    }
+    return lines;
+}
