@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "decimal_separator.h"
+#include "floating_point.h"
+#include "pass_golden_table.h"
+
+namespace {
+
+std::vector<std::string> committedTable() {
+    std::ifstream file(FERROWID_PASS_GOLDEN);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The table was generated on x86-64 with the hardware's extended arithmetic; every platform
+// and both arithmetic paths must reproduce it bit for bit. The test runs in the Polish locale,
+// so the comma also proves that the separator comes from the user's locale here.
+TEST(PassGolden, EveryPassMatchesTheCommittedTable) {
+    InitFloatingPoint();
+    LoadDecimalSeparator();
+    ASSERT_EQ(LocaleDecimalSep, ',') << "the test must run in the Polish locale";
+
+    const std::vector<std::string> expected = committedTable();
+    ASSERT_FALSE(expected.empty()) << "cannot read " << FERROWID_PASS_GOLDEN;
+    const std::vector<std::string> actual = PassGoldenTable();
+    ASSERT_EQ(actual.size(), expected.size());
+    int differences = 0;
+    for (std::size_t i = 0; i < actual.size() && differences < 10; ++i) {
+        if (actual[i] != expected[i]) {
+            ++differences;
+            ADD_FAILURE() << "line " << i + 1 << "\n  expected: " << expected[i]
+                          << "\n  actual:   " << actual[i];
+        }
+    }
+}
+
+}  // namespace
