@@ -20,6 +20,7 @@ struct ErrorManager {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1);
 }
 
+// Warnings (a stream that merely ends early, say) would otherwise go to stderr.
 void keepQuiet(j_common_ptr) {}
 
 // Returns 0, or libjpeg's code of the error that stopped it. Every C++ object it fills lives in
