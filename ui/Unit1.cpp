@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "about_text.h"
 #include "decimal_separator.h"
@@ -39,7 +40,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), style_(new FormStyle) {
     ObliczTlumikExecute(this);
 
     findChild<StepScrollBar*>(QStringLiteral("ScrollBarWFS"))->setFocus();
-    centreOnDesktop();
 }
 
 TForm1::~TForm1() = default;
@@ -57,6 +57,15 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         LoadDecimalSeparator();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    // Placed when first shown, once the frame around it is known.
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        centreOnDesktop();
+    }
+    QMainWindow::showEvent(event);
 }
 
 void TForm1::buildMenu() {
@@ -95,7 +104,6 @@ void TForm1::bindInputs() {
 
 void TForm1::centreOnDesktop() {
     // On the whole desktop, all screens together, from the primary screen's origin.
-    adjustSize();
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QSize desktop = primary->virtualGeometry().size();
     const QSize window = frameGeometry().size();

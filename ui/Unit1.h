@@ -27,6 +27,7 @@ class TForm1 : public QMainWindow {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void buildMenu();
@@ -36,6 +37,7 @@ class TForm1 : public QMainWindow {
     void centreOnDesktop();
 
     FormStyle* style_;
+    bool placed_ = false;
     TDaneTlumika design_{};
     std::unique_ptr<FormView> view_;
 };

@@ -1,0 +1,384 @@
+// The controls behave as the window's users expect: scroll bar steps, radio selection, focus,
+// hints, size and place, accessibility and the desktop's number format.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QToolTip>
+
+#include "Unit1.h"
+#include "radio_group.h"
+#include "window_test_support.h"
+
+namespace {
+
+// Where a part of the scroll bar is, for a mouse to click.
+QPoint CentreOf(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
+}
+
+// While Robc is 0 every pass ends in one message box, so boxes count passes.
+void MakeEveryPassShowABox(TForm1& form, BoxCatcher& catcher) {
+    ReplaceText(Find<QLineEdit>(form, "LabeledEditRobc"), QStringLiteral("0"));
+    QCOMPARE(catcher.boxes().size(), 1);
+    catcher.clear();
+}
+
+// The controls with a hint, and nothing else.
+const std::pair<const char*, const char*> kHints[] = {
+    {"Label1", "Maksymalny, widziany przez nadajnik WFS"},
+    {"LabeledEditRobc.EditLabel", "Znamionowa rezystancja obciążenia tłumika oraz nadajnika [ohm]"},
+    {"LabeledEditPnad.EditLabel", "Znamionowa moc wyjściowa nadajnika [W]"},
+    {"Label4", "Moc rezystora R1 [W]"},
+    {"Label5", "Moc rezystora R2 [W]"},
+    {"Label6", "Moc rezystora R3 [W]"},
+    {"Label7", "Znamionowe tłumienie [dB]"},
+    {"Label10", "Znamionowe tłumienie napięciowe"},
+    {"Label12", "Znamionowe tłumienie mocy"},
+    {"Label8", "Nominalne napięcie wejściowe [V]"},
+    {"Label11", "Nominalny prąd wejściowy [A]"},
+    {"Label14", "Max przepięcie na wejściu [V]"},
+    {"Label16", "Max przetężenie na wejściu [A]"},
+    {"Label9", "Moc wejściowa przy rozwartym wyjściu [W]"},
+    {"Label15", "Moc wejściowa przy zwartym wyjściu [W]"},
+    {"Panel2", "Przekroczenie wartości nominalnej"},
+    {"Panel3", "Przekroczenie wartości nominalnej"},
+};
+
+void ShowActive(TForm1& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+}  // namespace
+
+class FormControlsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void scrollBarSteps_data();
+    void scrollBarSteps();
+    void heldArrowStopsBehindABox();
+    void radioSelection_data();
+    void radioSelection();
+    void focusWalksTheTabStops();
+    void hintsWhereListed_data();
+    void hintsWhereListed();
+    void noOtherControlHasAHint();
+    void hintShowsOverItsControl_data();
+    void hintShowsOverItsControl();
+    void windowKeepsItsSize();
+    void windowIsCentredOnTheDesktop();
+    void accessibleNames_data();
+    void accessibleNames();
+    void highlightIsInTheAccessibleDescription();
+    void localeChangeReloadsTheSeparator();
+};
+
+void FormControlsTest::scrollBarSteps_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("Right") << 50 << "key Right" << 51 << 1;
+    QTest::newRow("Down") << 50 << "key Down" << 51 << 1;
+    QTest::newRow("Left") << 50 << "key Left" << 49 << 1;
+    QTest::newRow("Up") << 50 << "key Up" << 49 << 1;
+    QTest::newRow("Page Down") << 50 << "key PageDown" << 51 << 1;
+    QTest::newRow("Page Up") << 50 << "key PageUp" << 49 << 1;
+    QTest::newRow("Home") << 50 << "key Home" << 11 << 1;
+    QTest::newRow("End") << 50 << "key End" << 100 << 1;
+    QTest::newRow("Left at 11") << 11 << "key Left" << 11 << 0;
+    QTest::newRow("Page Up at 11") << 11 << "key PageUp" << 11 << 0;
+    QTest::newRow("Home at 11") << 11 << "key Home" << 11 << 0;
+    QTest::newRow("Right at 100") << 100 << "key Right" << 100 << 0;
+    QTest::newRow("End at 100") << 100 << "key End" << 100 << 0;
+    QTest::newRow("right arrow") << 50 << "click AddLine" << 51 << 1;
+    QTest::newRow("left arrow") << 50 << "click SubLine" << 49 << 1;
+    QTest::newRow("trough right of the thumb") << 50 << "click AddPage" << 51 << 1;
+    QTest::newRow("trough left of the thumb") << 50 << "click SubPage" << 49 << 1;
+    QTest::newRow("left arrow at 11") << 11 << "click SubLine" << 11 << 0;
+    QTest::newRow("right arrow at 100") << 100 << "click AddLine" << 100 << 0;
+    QTest::newRow("thumb pressed, not moved") << 50 << "click Slider" << 50 << 0;
+}
+
+void FormControlsTest::scrollBarSteps() {
+    QFETCH(int, start);
+    QFETCH(QString, action);
+    QFETCH(int, end);
+    QFETCH(int, passes);
+    TForm1 form;
+    form.show();
+    auto& bar = Find<QScrollBar>(form, "ScrollBarWFS");
+    bar.setValue(start);
+    BoxCatcher catcher;
+    MakeEveryPassShowABox(form, catcher);
+
+    const QStringList words = action.split(u' ');
+    if (words[0] == u"key") {
+        bar.setFocus();
+        const QMap<QString, Qt::Key> keys{
+            {"Right", Qt::Key_Right}, {"Left", Qt::Key_Left},         {"Up", Qt::Key_Up},
+            {"Down", Qt::Key_Down},   {"PageUp", Qt::Key_PageUp},     {"Home", Qt::Key_Home},
+            {"End", Qt::Key_End},     {"PageDown", Qt::Key_PageDown},
+        };
+        QTest::keyClick(&bar, keys.value(words[1]));
+    } else {
+        const QMap<QString, QStyle::SubControl> parts{
+            {"AddLine", QStyle::SC_ScrollBarAddLine}, {"SubLine", QStyle::SC_ScrollBarSubLine},
+            {"AddPage", QStyle::SC_ScrollBarAddPage}, {"SubPage", QStyle::SC_ScrollBarSubPage},
+            {"Slider", QStyle::SC_ScrollBarSlider},
+        };
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, CentreOf(bar, parts.value(words[1])));
+    }
+    QCOMPARE(bar.value(), end);
+    QCOMPARE(catcher.boxes().size(), passes);
+    QCOMPARE(Find<QLabel>(form, "LabelWFS").text(), QString::number(end / 10.0));
+}
+
+// Holding an arrow repeats the step; the box of the first step must end the hold, or the
+// repeat would run passes, and open boxes, behind the open box.
+void FormControlsTest::heldArrowStopsBehindABox() {
+    TForm1 form;
+    form.show();
+    auto& bar = Find<QScrollBar>(form, "ScrollBarWFS");
+    bar.setValue(50);
+    BoxCatcher catcher(BoxCatcher::Dismiss::Enter, 1200);
+    MakeEveryPassShowABox(form, catcher);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarAddLine));
+    QTest::qWait(1000);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(catcher.boxes().size(), 1);
+    QCOMPARE(bar.value(), 51);
+}
+
+void FormControlsTest::radioSelection_data() {
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("passes");
+    // The layout selects "Rwewn = Robc"; -1 stands for the Down key on it.
+    QTest::newRow("the selected item again") << 1 << 1 << 0;
+    QTest::newRow("Rwewn = 0") << 0 << 0 << 1;
+    QTest::newRow("Rwewn =") << 2 << 2 << 1;
+    QTest::newRow("Down key") << -1 << 2 << 1;
+}
+
+void FormControlsTest::radioSelection() {
+    QFETCH(int, clicked);
+    QFETCH(int, selected);
+    QFETCH(int, passes);
+    TForm1 form;
+    ShowActive(form);
+    auto& group = Find<RadioGroup>(form, "RadioGroupRg");
+    BoxCatcher catcher;
+    MakeEveryPassShowABox(form, catcher);
+    if (clicked >= 0) {
+        QTest::mouseClick(group.button(clicked), Qt::LeftButton);
+    } else {
+        ShowActive(form);  // again, after the box, as the desktop would
+        group.button(1)->setFocus();
+        QTest::keyClick(group.button(1), Qt::Key_Down);
+    }
+    QCOMPARE(group.itemIndex(), selected);
+    QCOMPARE(catcher.boxes().size(), passes);
+}
+
+void FormControlsTest::focusWalksTheTabStops() {
+    TForm1 form;
+    ShowActive(form);
+    const QStringList forward{"LabeledEditRobc", "LabeledEditPnad", "RadioGroupRg.Items[1]",
+                              "EditRg", "ScrollBarWFS"};
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ScrollBarWFS"));
+    for (const QString& next : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    for (auto previous = forward.crbegin() + 1; previous != forward.crend(); ++previous) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), *previous);
+    }
+    // Only the selected radio button is a tab stop.
+    Find<RadioGroup>(form, "RadioGroupRg").button(2)->click();
+    Find<QLineEdit>(form, "LabeledEditPnad").setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioGroupRg.Items[2]"));
+}
+
+void FormControlsTest::hintsWhereListed_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    for (const auto& [control, hint] : kHints)
+        QTest::newRow(control) << control << hint;
+}
+
+// Timed 500 ms to show and 2500 ms to stay.
+void FormControlsTest::hintsWhereListed() {
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    TForm1 form;
+    const QWidget& widget = Find(form, control);
+    QCOMPARE(widget.toolTip(), hint);
+    QCOMPARE(widget.toolTipDuration(), 2500);
+    QCOMPARE(widget.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &widget), 500);
+}
+
+void FormControlsTest::noOtherControlHasAHint() {
+    TForm1 form;
+    QStringList withHints;
+    for (const QWidget* any : form.findChildren<QWidget*>()) {
+        if (!any->toolTip().isEmpty())
+            withHints << any->objectName();
+    }
+    QStringList listed;
+    for (const auto& [control, hint] : kHints)
+        listed << control;
+    withHints.sort();
+    listed.sort();
+    QCOMPARE(withHints, listed);
+}
+
+void FormControlsTest::hintShowsOverItsControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("caption label") << "Label1"
+                                   << "Maksymalny, widziany przez nadajnik WFS";
+    QTest::newRow("field's caption label") << "LabeledEditPnad.EditLabel"
+                                           << "Znamionowa moc wyjściowa nadajnika [W]";
+    QTest::newRow("the field itself") << "LabeledEditPnad"
+                                      << "";
+    QTest::newRow("value label") << "LabelUweprzep"
+                                 << "";
+    QTest::newRow("LabelWFS") << "LabelWFS"
+                              << "";
+}
+
+void FormControlsTest::hintShowsOverItsControl() {
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    TForm1 form;
+    ShowActive(form);
+    QWidget& widget = Find(form, control);
+    QTest::mouseMove(&widget, widget.rect().center());
+    QTest::qWait(300);
+    QVERIFY(!QToolTip::isVisible());
+    if (hint.isEmpty()) {
+        QTest::qWait(1000);
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+    QCOMPARE(QToolTip::text(), hint);
+    QElapsedTimer shown;
+    shown.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+    QVERIFY(shown.elapsed() >= 2000);
+}
+
+void FormControlsTest::windowKeepsItsSize() {
+    TForm1 form;
+    form.show();
+    const QSize size = form.size();
+    form.resize(size + QSize(200, 100));
+    QCOMPARE(form.size(), size);
+    form.showMaximized();
+    QCOMPARE(form.size(), size);
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+}
+
+void FormControlsTest::windowIsCentredOnTheDesktop() {
+    TForm1 form;
+    form.show();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QSize window = form.frameGeometry().size();
+    QCOMPARE(form.frameGeometry().topLeft(),
+             QPoint(std::max(0, (desktop.width() - window.width()) / 2),
+                    std::max(0, (desktop.height() - window.height()) / 2)));
+}
+
+void FormControlsTest::accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("LabelWFS") << "LabelWFS"
+                              << "WFSmax";
+    QTest::newRow("scroll bar") << "ScrollBarWFS"
+                                << "WFSmax";
+    QTest::newRow("Robc field") << "LabeledEditRobc"
+                                << "Robc [ohm]";
+    QTest::newRow("Pnad field") << "LabeledEditPnad"
+                                << "Pnad [W]";
+    QTest::newRow("Rg field") << "EditRg"
+                              << "Rwewn =";
+    QTest::newRow("R1 = R3") << "LabelR1R3"
+                             << "R1 = R3 [ohm]:";
+    QTest::newRow("Ap") << "LabelTlumP"
+                        << "Ap:";
+    QTest::newRow("Uwe_przep") << "LabelUweprzep"
+                               << "Uwe_przep [V]:";
+    QTest::newRow("Pwe_zw") << "LabelPwe0"
+                            << "Pwe_zw [W]:";
+}
+
+void FormControlsTest::accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    TForm1 form;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&Find(form, control));
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void FormControlsTest::highlightIsInTheAccessibleDescription() {
+    TForm1 form;
+    form.show();
+    auto& bar = Find<QScrollBar>(form, "ScrollBarWFS");
+    bar.setValue(15);  // Uwe_przep just above 20 %, Iwe_przet just below
+    auto description = [&](const char* label) {
+        return QAccessible::queryAccessibleInterface(&Find(form, label))
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(description("LabelUweprzep"),
+             Find<QLabel>(form, "LabelUweprzep").text() + ", przekr. o ponad 20%");
+    QCOMPARE(description("LabelIweprzet"),
+             Find<QLabel>(form, "LabelIweprzet").text() + ", w normie");
+    QCOMPARE(description("LabelR2"), Find<QLabel>(form, "LabelR2").text());
+}
+
+// The desktop announces a new number format; the next pass writes with its separator.
+void FormControlsTest::localeChangeReloadsTheSeparator() {
+    TForm1 form;
+    form.show();
+    auto& bar = Find<QScrollBar>(form, "ScrollBarWFS");
+    const QByteArray locale = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "pl_PL.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    bar.setValue(12);
+    QCOMPARE(Find<QLabel>(form, "LabelWFS").text(), QStringLiteral("1,2"));
+    QCOMPARE(Find<QLabel>(form, "LabelIwenom").text(), QStringLiteral("1,414"));
+
+    qputenv("LC_ALL", locale);
+    QCoreApplication::sendEvent(qApp, &change);
+    bar.setValue(13);
+    QCOMPARE(Find<QLabel>(form, "LabelWFS").text(), QStringLiteral("1.3"));
+}
+
+QTEST_MAIN(FormControlsTest)
+#include "form_controls_test.moc"

@@ -1,0 +1,120 @@
+// A bad input shows one box with the exact words, and the window is left as the pass left it.
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include "Unit1.h"
+#include "radio_group.h"
+#include "window_test_support.h"
+
+class FormMessagesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void badInputShowsOneBox_data();
+    void badInputShowsOneBox();
+    void typedRgIsReadOnlyWhenSelected();
+    void everyChangeReportsAnInvalidInputAgain();
+};
+
+void FormMessagesTest::badInputShowsOneBox_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("rgItem");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isError");
+    QTest::addColumn<QString>("message");
+
+    const QString notANumber = QStringLiteral("'%1' is not a valid floating point value.");
+    const QString overflow = QStringLiteral("Floating point overflow.");
+    QTest::newRow("Robc 0") << "LabeledEditRobc" << 1 << "0" << false << "Musi być Robc > 0";
+    QTest::newRow("Robc -0") << "LabeledEditRobc" << 1 << "-0" << false << "Musi być Robc > 0";
+    QTest::newRow("Robc -50") << "LabeledEditRobc" << 1 << "-50" << false << "Musi być Robc > 0";
+    QTest::newRow("Robc 1e-400 underflows to 0")
+        << "LabeledEditRobc" << 1 << "1e-400" << false << "Musi być Robc > 0";
+    QTest::newRow("Robc 1e400") << "LabeledEditRobc" << 1 << "1e400" << true << overflow;
+    QTest::newRow("Robc -1e400") << "LabeledEditRobc" << 1 << "-1e400" << true << overflow;
+    QTest::newRow("Robc empty") << "LabeledEditRobc" << 1 << "" << true << notANumber.arg("");
+    QTest::newRow("Robc abc") << "LabeledEditRobc" << 1 << "abc" << true << notANumber.arg("abc");
+    QTest::newRow("Robc markup stays text")
+        << "LabeledEditRobc" << 1 << "<b>5</b>" << true << notANumber.arg("<b>5</b>");
+    QTest::newRow("Pnad 0") << "LabeledEditPnad" << 1 << "0" << false << "Musi być Pnad > 0";
+    QTest::newRow("Pnad 1e400") << "LabeledEditPnad" << 1 << "1e400" << true << overflow;
+    QTest::newRow("Pnad empty") << "LabeledEditPnad" << 1 << "" << true << notANumber.arg("");
+    QTest::newRow("Pnad moc") << "LabeledEditPnad" << 1 << "moc" << true << notANumber.arg("moc");
+    QTest::newRow("Rg -1") << "EditRg" << 2 << "-1" << false << "Musi być Rg >= 0";
+    QTest::newRow("Rg 1e400") << "EditRg" << 2 << "1e400" << true << overflow;
+    QTest::newRow("Rg empty") << "EditRg" << 2 << "" << true << notANumber.arg("");
+    QTest::newRow("Rg ąę") << "EditRg" << 2 << "ąę" << true << notANumber.arg("ąę");
+}
+
+// The box, then one scroll step while the input is still bad: the box again, LabelWFS follows
+// the scroll bar and everything else keeps what the last complete pass wrote.
+void FormMessagesTest::badInputShowsOneBox() {
+    QFETCH(QString, field);
+    QFETCH(int, rgItem);
+    QFETCH(QString, text);
+    QFETCH(bool, isError);
+    QFETCH(QString, message);
+    TForm1 form;
+    form.show();
+    Find<RadioGroup>(form, "RadioGroupRg").button(rgItem)->click();
+    const QStringList before = Captions(form);
+    const QString coloursBefore = Colours(form);
+
+    BoxCatcher catcher;
+    ReplaceText(Find<QLineEdit>(form, field), text);
+    auto& scrollBar = Find<QScrollBar>(form, "ScrollBarWFS");
+    scrollBar.setFocus();
+    QTest::keyClick(&scrollBar, Qt::Key_Right);
+
+    QCOMPARE(catcher.texts(), QStringList({message, message}));
+    for (const SeenBox& box : catcher.boxes()) {
+        QCOMPARE(box.title, QStringLiteral("Ferrowid"));
+        QCOMPARE(box.icon, isError ? QMessageBox::Critical : QMessageBox::NoIcon);
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.buttonCount, 1);
+        QVERIFY(box.okIsDefaultAndEscape);
+    }
+    QStringList expected = before;
+    expected[0] = QStringLiteral("1.2");
+    QCOMPARE(Captions(form), expected);
+    QCOMPARE(Colours(form), coloursBefore);
+    QVERIFY(form.isVisible());
+
+    // A good text again: the next pass completes.
+    catcher.clear();
+    ReplaceText(Find<QLineEdit>(form, field), field == u"LabeledEditPnad" ? "100" : "50");
+    QCOMPARE(catcher.boxes().size(), 0);
+    QCOMPARE(Find<QLabel>(form, "LabelWFS").text(), QStringLiteral("1.2"));
+}
+
+void FormMessagesTest::typedRgIsReadOnlyWhenSelected() {
+    TForm1 form;
+    form.show();
+    BoxCatcher catcher;
+    auto& group = Find<RadioGroup>(form, "RadioGroupRg");
+    ReplaceText(Find<QLineEdit>(form, "EditRg"), QStringLiteral("x"));
+    QTest::mouseClick(group.button(0), Qt::LeftButton);
+    QCOMPARE(catcher.boxes().size(), 0);
+    QTest::mouseClick(group.button(2), Qt::LeftButton);
+    QCOMPARE(catcher.texts(), QStringList("'x' is not a valid floating point value."));
+}
+
+// Robc stays 0 while the user works the other controls: each change is one pass, one box.
+void FormMessagesTest::everyChangeReportsAnInvalidInputAgain() {
+    TForm1 form;
+    form.show();
+    BoxCatcher catcher;
+    ReplaceText(Find<QLineEdit>(form, "LabeledEditRobc"), QStringLiteral("0"));
+    auto& rg = Find<QLineEdit>(form, "EditRg");
+    rg.setFocus();
+    QTest::keyClicks(&rg, QStringLiteral("12"));
+    QTest::mouseClick(Find<RadioGroup>(form, "RadioGroupRg").button(0), Qt::LeftButton);
+    QCOMPARE(catcher.texts(), QStringList(4, QStringLiteral("Musi być Robc > 0")));
+}
+
+QTEST_MAIN(FormMessagesTest)
+#include "form_messages_test.moc"

@@ -1,0 +1,105 @@
+#include "window_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "Unit1.h"
+#include "application_title.h"
+#include "decimal_separator.h"
+#include "floating_point.h"
+#include "recalculation_pass.h"
+
+void PrepareApplication() {
+    InitFloatingPoint();
+    LoadDecimalSeparator();
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+}
+
+BoxCatcher::BoxCatcher(Dismiss how, int delayMilliseconds) : how_(how), delay_(delayMilliseconds) {
+    connect(&timer_, &QTimer::timeout, this, &BoxCatcher::look);
+    timer_.start(10);
+}
+
+QStringList BoxCatcher::texts() const {
+    QStringList texts;
+    for (const SeenBox& box : boxes_)
+        texts << box.text;
+    return texts;
+}
+
+void BoxCatcher::look() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || box->property("seen").toBool())
+        return;
+    box->setProperty("seen", true);
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* ok = qobject_cast<QPushButton*>(box->button(QMessageBox::Ok));
+    boxes_.append(SeenBox{
+        .title = box->windowTitle(),
+        .text = box->text(),
+        .icon = box->icon(),
+        .textFormat = box->textFormat(),
+        .buttonCount = static_cast<int>(box->buttons().size()),
+        .okIsDefaultAndEscape =
+            ok != nullptr && box->defaultButton() == ok && box->escapeButton() == ok,
+        .frame = box->frameGeometry(),
+        .screen = box->screen()->availableGeometry(),
+        .textWidth = label->width(),
+        .textHeight = label->height(),
+        .lineHeight = label->fontMetrics().lineSpacing(),
+    });
+    // The dismissal runs once this timer's turn is over, as a user's key would come later.
+    QTimer::singleShot(delay_, box, [box, ok, how = how_] {
+        switch (how) {
+            case Dismiss::Enter:
+                QTest::keyClick(box, Qt::Key_Enter);
+                break;
+            case Dismiss::Escape:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case Dismiss::ClickOk:
+                QTest::mouseClick(ok, Qt::LeftButton);
+                break;
+            case Dismiss::CloseButton:
+                box->close();
+                break;
+        }
+    });
+}
+
+void ReplaceText(QLineEdit& field, const QString& text) {
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(&field, Qt::Key_Delete);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    }
+}
+
+QStringList Captions(const TForm1& form) {
+    QStringList captions;
+    for (int index = 0; index < kResultLabelCount; ++index) {
+        captions << Find<QLabel>(form, LabelName(static_cast<ResultLabel>(index))).text();
+    }
+    return captions;
+}
+
+QString Colours(const TForm1& form) {
+    QString colours;
+    for (const char* name : {"LabelUweprzep", "LabelIweprzet", "LabelPweinf", "LabelPwe0"}) {
+        const QLabel& label = Find<QLabel>(form, name);
+        const QColor colour = label.palette().color(QPalette::Window);
+        colours += colour == QColor(255, 255, 0)                       ? u'Y'
+                   : colour == QColor(255, 0, 0)                       ? u'R'
+                   : colour == label.palette().color(QPalette::Button) ? u'-'
+                                                                       : u'?';
+    }
+    return colours;
+}
