@@ -1,0 +1,98 @@
+#include "number_text_reference.h"
+
+#include <mpfr.h>
+
+#include <string_view>
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// digits × 10^scale rounded once into the extended format; false beyond its range.
+bool roundToExtended(const std::string& digits, long scale, long double& value) {
+    const mpfr_exp_t least = mpfr_get_emin(), greatest = mpfr_get_emax();
+    mpfr_set_emin(-16444);
+    mpfr_set_emax(16384);
+    mpfr_t x;
+    mpfr_init2(x, 64);
+    const std::string text = digits + "e" + std::to_string(scale);
+    const int inexact = mpfr_strtofr(x, text.c_str(), nullptr, 10, MPFR_RNDN);
+    mpfr_subnormalize(x, inexact, MPFR_RNDN);
+    const bool finite = mpfr_number_p(x) != 0;
+    value = mpfr_get_ld(x, MPFR_RNDN);
+    mpfr_clear(x);
+    mpfr_set_emin(least);
+    mpfr_set_emax(greatest);
+    return finite;
+}
+
+}  // namespace
+
+ReferenceReading ReferenceRead(const std::string& whole, char separator) {
+    // Spaces around the number, nothing else.
+    std::string_view text(whole);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t letter = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, letter);
+    const std::string_view exponentPart =
+        letter == std::string_view::npos ? std::string_view() : text.substr(letter + 1);
+
+    // The mantissa: digits with at most one separator, not empty.
+    std::string digits;
+    long fractionDigits = 0;
+    bool seenSeparator = false;
+    if (mantissa.empty())
+        return {};
+    for (char c : mantissa) {
+        if (c == separator && !seenSeparator) {
+            seenSeparator = true;
+        } else if (isDigit(c)) {
+            digits += c;
+            fractionDigits += seenSeparator ? 1 : 0;
+        } else {
+            return {};
+        }
+    }
+
+    // The exponent: an optional sign and digits, read while below 500; an unread digit is
+    // an error.
+    std::string_view exponentDigits = exponentPart;
+    bool negativeExponent = false;
+    if (!exponentDigits.empty() &&
+        (exponentDigits.front() == '+' || exponentDigits.front() == '-')) {
+        negativeExponent = exponentDigits.front() == '-';
+        exponentDigits.remove_prefix(1);
+    }
+    long exponent = 0;
+    for (char c : exponentDigits) {
+        if (!isDigit(c) || exponent >= 500)
+            return {};
+        exponent = exponent * 10 + (c - '0');
+    }
+    if (negativeExponent)
+        exponent = -exponent;
+
+    ReferenceReading reading{true, 0};
+    const std::size_t first = digits.find_first_not_of('0');
+    const long scale = exponent - fractionDigits;
+    if (first != std::string::npos && scale > -5120) {
+        const std::string significant = digits.substr(first);
+        long double accumulator = 0;
+        if (!roundToExtended(significant, 0, accumulator) ||
+            !roundToExtended(significant, scale, reading.value)) {
+            return {};
+        }
+    }
+    if (negative)
+        reading.value = -reading.value;
+    return reading;
+}
