@@ -1,0 +1,29 @@
+# Shared by the CI stages: the repository root, root rights for installs, and packages.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the packages (name or name:arch) that are not installed yet.
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"
+    fi
+}
+
+# Configures and builds one build directory of calc and its tests with the given options.
+build_calc_tests() {
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DFERROWID_GUI=OFF -DFERROWID_BENCH=OFF "$@" >/dev/null
+    cmake --build "$root/$dir"
+}
