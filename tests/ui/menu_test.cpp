@@ -1,0 +1,122 @@
+// "Zakończ" and "O programie", straight in the menu bar.
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include "Unit1.h"
+#include "about_text.h"
+#include "window_test_support.h"
+
+namespace {
+
+void ShowActive(TForm1& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+QAction& Command(const TForm1& form, const char* name) { return Find<QAction>(form, name); }
+
+}  // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void commandsSitInTheBar();
+    void aboutDescribesTheMethod_data();
+    void aboutDescribesTheMethod();
+    void closeEndsWithoutAQuestion_data();
+    void closeEndsWithoutAQuestion();
+};
+
+void MenuTest::commandsSitInTheBar() {
+    TForm1 form;
+    const QList<QAction*> commands = Find<QMenuBar>(form, "MainMenu1").actions();
+    QCOMPARE(commands.size(), 2);
+    QCOMPARE(commands[0], &Command(form, "Zakocz1"));
+    QCOMPARE(commands[1], &Command(form, "Oprogramie1"));
+    QCOMPARE(commands[0]->iconText(), QStringLiteral("Zakończ"));
+    QCOMPARE(commands[1]->iconText(), QStringLiteral("O programie"));
+    for (const QAction* command : commands)
+        QCOMPARE(command->menu(), nullptr);
+}
+
+void MenuTest::aboutDescribesTheMethod_data() {
+    QTest::addColumn<BoxCatcher::Dismiss>("dismiss");
+    QTest::newRow("Enter") << BoxCatcher::Dismiss::Enter;
+    QTest::newRow("Esc") << BoxCatcher::Dismiss::Escape;
+    QTest::newRow("OK clicked") << BoxCatcher::Dismiss::ClickOk;
+    QTest::newRow("closed from its title bar") << BoxCatcher::Dismiss::CloseButton;
+}
+
+// Alt+O opens the description, twice over; however it is dismissed, the window is as before.
+void MenuTest::aboutDescribesTheMethod() {
+    QFETCH(BoxCatcher::Dismiss, dismiss);
+    TForm1 form;
+    ShowActive(form);
+    const QStringList captions = Captions(form);
+    const QString colours = Colours(form);
+    BoxCatcher catcher(dismiss);
+    QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
+    ShowActive(form);
+    QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
+
+    QCOMPARE(catcher.boxes().size(), 2);
+    const SeenBox& box = catcher.boxes().first();
+    QCOMPARE(box.text, QString::fromUtf8(kAboutText));
+    QVERIFY(box.text.endsWith(QStringLiteral("Wolmerak, 2003.")));
+    QCOMPARE(box.title, QStringLiteral("Ferrowid"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttonCount, 1);
+    QVERIFY(box.okIsDefaultAndEscape);
+    QVERIFY2(box.textHeight >= 4 * box.lineHeight, "wrapped into several lines");
+    QVERIFY(box.textWidth <= box.screen.width() / 2);
+    QVERIFY((box.frame.center() - box.screen.center()).manhattanLength() <= 2);
+    QCOMPARE(Captions(form), captions);
+    QCOMPARE(Colours(form), colours);
+    QVERIFY(form.isVisible());
+}
+
+void MenuTest::closeEndsWithoutAQuestion_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("robc");
+    QTest::newRow("Alt+Z") << "Alt+Z"
+                           << "50";
+    QTest::newRow("Alt+Z, Robc not a number") << "Alt+Z"
+                                              << "abc";
+    QTest::newRow("Zakończ clicked") << "click"
+                                     << "50";
+    QTest::newRow("window closed") << "close"
+                                   << "0";
+}
+
+void MenuTest::closeEndsWithoutAQuestion() {
+    QFETCH(QString, how);
+    QFETCH(QString, robc);
+    TForm1 form;
+    ShowActive(form);
+    BoxCatcher catcher;
+    ReplaceText(Find<QLineEdit>(form, "LabeledEditRobc"), robc);
+    ShowActive(form);
+    catcher.clear();
+
+    if (how == u"Alt+Z") {
+        QTest::keyClick(&form, Qt::Key_Z, Qt::AltModifier);
+    } else if (how == u"click") {
+        auto& bar = Find<QMenuBar>(form, "MainMenu1");
+        QTest::mouseClick(&bar, Qt::LeftButton, {},
+                          bar.actionGeometry(&Command(form, "Zakocz1")).center());
+    } else {
+        form.close();
+    }
+    // The process's end is program_exit_test's: here no loop runs to end.
+    QVERIFY(!form.isVisible());
+    QCOMPARE(catcher.boxes().size(), 0);
+}
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"
