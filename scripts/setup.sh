@@ -17,6 +17,7 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     locales xvfb xauth imagemagick fonts-liberation2
     libfreetype-dev desktop-file-utils openbox
+    libx11-dev libxtst-dev
 )
 
 missing=()
