@@ -16,9 +16,6 @@ namespace {
 using L = ResultLabel;
 using H = Highlight;
 
-constexpr std::array<L, 4> kHighlighted{L::LabelUweprzep, L::LabelIweprzet, L::LabelPweinf,
-                                        L::LabelPwe0};
-
 class RecalculationPassTest : public ::testing::Test {
   protected:
     SeparatorScope point_{'.'};
