@@ -19,11 +19,13 @@ ensure_packages() {
     fi
 }
 
-# Configures and builds one build directory of calc and its tests with the given options.
+# Configures and builds one build directory of calc and its tests with the given options; the
+# tests need no heavy optimisation, and -O1 compiles in about half the time of -O3.
 build_calc_tests() {
     local dir=$1
     shift
     cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_C_FLAGS_RELEASE=-O1 -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
         -DFERROWID_GUI=OFF -DFERROWID_BENCH=OFF "$@" >/dev/null
     cmake --build "$root/$dir"
 }
