@@ -193,7 +193,7 @@ std::optional<Binary64Significand> attempt(double x, const Constants& k) {
     int e = binaryExponent - 1;
     constexpr int kStepShift = 52 - 6;
     int j = static_cast<int>(((M >> (kStepShift - 1)) + 1) >> 1) - kSteps;
-    std::uint64_t C = static_cast<std::uint64_t>(kSteps + j) << kStepShift;
+    const std::uint64_t C = static_cast<std::uint64_t>(kSteps + j) << kStepShift;
     if (j == kSteps) {
         j = 0;
         ++e;
