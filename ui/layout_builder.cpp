@@ -21,11 +21,13 @@ namespace {
 
 constexpr int kScrollBarMaximum = 100;
 
-void SetHint(QWidget& widget, const char* hint) {
+// The form's style times the hint's appearance.
+void SetHint(QWidget& widget, const char* hint, QStyle& style) {
     if (hint == nullptr)
         return;
     widget.setToolTip(QString::fromUtf8(hint));
     widget.setToolTipDuration(kHintShowMilliseconds);
+    widget.setStyle(&style);
 }
 
 QWidget* CreatePanel(const Component& component, QWidget* parent) {
@@ -41,19 +43,21 @@ QWidget* CreatePanel(const Component& component, QWidget* parent) {
     return panel;
 }
 
-QWidget* CreateLabeledEdit(const Component& component, QWidget* parent) {
+QWidget* CreateLabeledEdit(const Component& component, QWidget* parent, QStyle& style) {
     auto* edit = new LabeledEdit(parent);
     edit->setText(QString::fromUtf8(component.caption));
     AutoSizeLabel& label = edit->editLabel();
     label.setObjectName(QStringLiteral("%1.EditLabel").arg(component.name));
     label.setCaption(QString::fromUtf8(component.editLabel));
-    SetHint(label, component.editLabelHint);
+    SetHint(label, component.editLabelHint, style);
     edit->setAccessibleName(label.text());
     return edit;
 }
 
-QWidget* CreateScrollBar(const Component& component, QWidget* parent) {
+// The form's style keeps a click in the trough a step, whatever the desktop's style does.
+QWidget* CreateScrollBar(const Component& component, QWidget* parent, QStyle& style) {
     auto* scrollBar = new StepScrollBar(parent);
+    scrollBar->setStyle(&style);
     scrollBar->setRange(component.minimum, kScrollBarMaximum);
     scrollBar->setSingleStep(1);
     scrollBar->setPageStep(1);
@@ -72,7 +76,7 @@ QWidget* CreateRadioGroup(const Component& component, QWidget* parent) {
     return group;
 }
 
-QWidget* Create(const Component& component, QWidget* parent) {
+QWidget* Create(const Component& component, QWidget* parent, QStyle& style) {
     switch (component.kind) {
         case ComponentClass::TPanel:
             return CreatePanel(component, parent);
@@ -84,11 +88,11 @@ QWidget* Create(const Component& component, QWidget* parent) {
             return label;
         }
         case ComponentClass::TLabeledEdit:
-            return CreateLabeledEdit(component, parent);
+            return CreateLabeledEdit(component, parent, style);
         case ComponentClass::TEdit:
             return new QLineEdit(QString::fromUtf8(component.caption), parent);
         case ComponentClass::TScrollBar:
-            return CreateScrollBar(component, parent);
+            return CreateScrollBar(component, parent, style);
         case ComponentClass::TRadioGroup:
             return CreateRadioGroup(component, parent);
         case ComponentClass::TImage:
@@ -137,12 +141,12 @@ void BuildLayout(QWidget& clientArea, QStyle& style) {
     QHash<QString, QWidget*> built;
     for (const Component& component : LayoutTable()) {
         QWidget* parent = component.parent == nullptr ? &clientArea : built.value(component.parent);
-        QWidget* widget = Create(component, parent);
+        QWidget* widget = Create(component, parent, style);
         widget->setObjectName(QString::fromUtf8(component.name));
         widget->setGeometry(scale(component.bounds));
         if (component.font != OwnFont::None)
             widget->setFont(OwnFontFor(component.font, scale));
-        SetHint(*widget, component.hint);
+        SetHint(*widget, component.hint, style);
         if (component.accessibleName != nullptr) {
             widget->setAccessibleName(QString::fromUtf8(component.accessibleName));
         }
@@ -158,6 +162,4 @@ void BuildLayout(QWidget& clientArea, QStyle& style) {
         group->arrangeButtons(MeasuredTextHeight(group->font()));
     }
     ChainTabStops(built);
-    for (QWidget* widget : clientArea.findChildren<QWidget*>())
-        widget->setStyle(&style);
 }

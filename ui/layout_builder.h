@@ -7,5 +7,6 @@
 // and adapts it to the screen: the measured text height of the client area's font scales
 // every position, size and own font, and the client area's own size. Then the labels fit
 // their texts, the caption labels follow their fields, the radio buttons are arranged and
-// the tab stops are chained in their layout order. Every component takes the given style.
+// the tab stops are chained in their layout order. The controls with a hint and the scroll
+// bar take the given style, which times hints and steps the scroll bar.
 void BuildLayout(QWidget& clientArea, QStyle& style);
