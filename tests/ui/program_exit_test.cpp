@@ -72,12 +72,22 @@ void ProgramExitTest::endsWithCodeZero() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.name()));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Under AddressSanitizer: libxkbcommon-x11 strndup()s a keymap buffer without a final NUL,
+    // which the strict string checks take for an overflow, and the X11 libraries keep memory
+    // of their own to the end.
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":strict_string_checks=0"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           QStringLiteral("suppressions=" XCB_LEAK_SUPPRESSIONS));
+    }
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(FERROWID_PROGRAM), {});
     QVERIFY(program.waitForStarted());
 
     const XDisplayClient::WindowId window = WaitForWindow(client, "Ferrowid", 30000);
-    QVERIFY2(window != 0, "the window did not appear");
+    QVERIFY2(window != 0, program.readAllStandardError().right(2000).constData());
     if (how == u"Alt+Z") {
         client.focus(window);
         QTest::qWait(300);  // the program takes the focus first
@@ -86,7 +96,8 @@ void ProgramExitTest::endsWithCodeZero() {
         client.close(window);
     }
     QVERIFY2(program.waitForFinished(30000), "the program is still running");
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QByteArray errors = program.readAllStandardError().right(3000);
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, errors.constData());
     QCOMPARE(program.exitCode(), 0);
 }
 
