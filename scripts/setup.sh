@@ -38,5 +38,7 @@ if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
     as_root locale-gen >/dev/null
 fi
 
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The options stated, so that a build directory configured otherwise by hand still tests all.
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DFERROWID_GUI=ON -DFERROWID_TESTS=ON -DFERROWID_BENCH=ON >/dev/null
 cmake --build "$build_dir"
