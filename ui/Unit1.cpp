@@ -100,6 +100,13 @@ void TForm1::bindInputs() {
     }
     bindToRecalculation(findChild<RadioGroup*>(QStringLiteral("RadioGroupRg")),
                         &RadioGroup::itemSelected);
+
+    // The recalculation as a named command; no control, menu item or key is linked to it.
+    auto* commands = new QObject(this);
+    commands->setObjectName(QStringLiteral("ActionList1"));
+    auto* command = new QAction(QStringLiteral("ObliczTlumik"), commands);
+    command->setObjectName(QStringLiteral("ObliczTlumik"));
+    bindToRecalculation(command, &QAction::triggered);
 }
 
 void TForm1::centreOnDesktop() {

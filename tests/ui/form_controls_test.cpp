@@ -2,6 +2,7 @@
 // hints, size and place, accessibility and the desktop's number format.
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -86,6 +87,7 @@ class FormControlsTest : public QObject {
     void noOtherControlHasAHint();
     void hintShowsOverItsControl_data();
     void hintShowsOverItsControl();
+    void recalculationCommandIsLinkedToNothing();
     void windowKeepsItsSize();
     void windowIsCentredOnTheDesktop();
     void accessibleNames_data();
@@ -291,6 +293,23 @@ void FormControlsTest::hintShowsOverItsControl() {
     shown.start();
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
     QVERIFY(shown.elapsed() >= 2000);
+}
+
+void FormControlsTest::recalculationCommandIsLinkedToNothing() {
+    TForm1 form;
+    auto* command = form.findChild<QAction*>(QStringLiteral("ObliczTlumik"));
+    QVERIFY(command != nullptr);
+    QCOMPARE(command->text(), QStringLiteral("ObliczTlumik"));
+    QCOMPARE(command->parent()->objectName(), QStringLiteral("ActionList1"));
+    QVERIFY(command->shortcuts().isEmpty());
+    QVERIFY(command->associatedObjects().isEmpty());
+
+    // Triggered all the same, it runs the pass: a text set behind the window's back shows.
+    auto& robc = Find<QLineEdit>(form, "LabeledEditRobc");
+    const QSignalBlocker quiet(robc);
+    robc.setText(QStringLiteral("75"));
+    command->trigger();
+    QCOMPARE(Find<QLabel>(form, "LabelR1R3").text(), QStringLiteral("116.9"));
 }
 
 void FormControlsTest::windowKeepsItsSize() {
