@@ -6,9 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${FERROWID_BUILD_DIR:-$root/build}
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
+source "$root/scripts/ci/common.sh"
 
 packages=(
     build-essential cmake ninja-build pkg-config clang-format
@@ -19,17 +17,7 @@ packages=(
     libfreetype-dev desktop-file-utils openbox
     libx11-dev libxtst-dev
 )
-
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
-fi
+ensure_packages "${packages[@]}"
 
 # The Polish locale, whose decimal separator is a comma, for the separator tests.
 if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
