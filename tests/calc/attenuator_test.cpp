@@ -18,11 +18,7 @@ namespace {
 using Field = double TDaneTlumika::*;
 
 TDaneTlumika designFor(double wfs, double robc, double pnad, double rg) {
-    TDaneTlumika d;
-    d.WFS = wfs;
-    d.Robc = robc;
-    d.Pnad = pnad;
-    d.Rg = rg;
+    TDaneTlumika d = DesignInputs(wfs, robc, pnad, rg);
     ObliczWartosci(d);
     return d;
 }
@@ -86,11 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, AttenuatorExampleTest, ::testing::ValuesIn(kEx
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AttenuatorExactness, ResultsDependOnlyOnTheInputs) {
-    TDaneTlumika fresh;
-    fresh.WFS = 1.7;
-    fresh.Robc = 75;
-    fresh.Pnad = 400;
-    fresh.Rg = 20;
+    TDaneTlumika fresh = DesignInputs(1.7, 75, 400, 20);
     TDaneTlumika dirty = fresh;
     for (const NamedField& f : kResultFields)
         dirty.*f.field = -123.456;
@@ -127,13 +119,9 @@ class AttenuatorFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(AttenuatorFaultTest, StopsAtTheFaultingStep) {
     const FaultCase& c = GetParam();
-    TDaneTlumika d;
+    TDaneTlumika d = DesignInputs(c.wfs, c.robc, c.pnad, c.rg);
     for (const NamedField& f : kResultFields)
         d.*f.field = -1;
-    d.WFS = c.wfs;
-    d.Robc = c.robc;
-    d.Pnad = c.pnad;
-    d.Rg = c.rg;
     try {
         ObliczWartosci(d);
         FAIL() << "no fault";
@@ -148,11 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, AttenuatorFaultTest, ::testing::ValuesIn(kFault
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AttenuatorFaults, OverflowLeavesOnlyTheResistorsNew) {
-    TDaneTlumika d;
-    d.WFS = 1.1;
-    d.Robc = 1e10;
-    d.Pnad = 1e300;
-    d.Rg = 50;
+    TDaneTlumika d = DesignInputs(1.1, 1e10, 1e300, 50);
     EXPECT_THROW(ObliczWartosci(d), EOverflow);
     const TDaneTlumika expected = designFor(1.1, 1e10, 1, 50);
     EXPECT_EQ(d.R1, expected.R1);

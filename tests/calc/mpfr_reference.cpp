@@ -2,6 +2,8 @@
 
 #include <mpfr.h>
 
+#include "result_fields.h"
+
 namespace {
 
 constexpr mpfr_prec_t kSignificandBits = 64;
@@ -52,11 +54,7 @@ X log10OfDouble(double d) {
 }  // namespace
 
 TDaneTlumika ReferenceDesign(double wfs, double robc, double pnad, double rg) {
-    TDaneTlumika d;
-    d.WFS = wfs;
-    d.Robc = robc;
-    d.Pnad = pnad;
-    d.Rg = rg;
+    TDaneTlumika d = DesignInputs(wfs, robc, pnad, rg);
     const X W = wfs, R = robc, P = pnad, G = rg, one = 1.0, twenty = 20.0;
     const X s = sqrtOfDouble((W * W - one).d());
     d.R1 = d.R3 = (R / (W - s)).d();

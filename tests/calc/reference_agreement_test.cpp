@@ -25,11 +25,7 @@ TEST(ReferenceAgreement, EveryResultOnEveryPositionAndManyInputs) {
         for (double robc : robcs) {
             for (double pnad : pnads) {
                 for (double rg : {0.0, robc, 500.0, 1e-7, 12345.678}) {
-                    TDaneTlumika actual;
-                    actual.WFS = wfs;
-                    actual.Robc = robc;
-                    actual.Pnad = pnad;
-                    actual.Rg = rg;
+                    TDaneTlumika actual = DesignInputs(wfs, robc, pnad, rg);
                     ObliczWartosci(actual);
                     const TDaneTlumika expected = ReferenceDesign(wfs, robc, pnad, rg);
                     for (const NamedField& f : kResultFields) {

@@ -31,3 +31,13 @@ inline constexpr std::array<NamedField, 19> kResultFields{{
     {"TlumP", &TDaneTlumika::TlumP},
     {"TlumdB", &TDaneTlumika::TlumdB},
 }};
+
+// A record holding the four inputs of a design and zero results.
+inline TDaneTlumika DesignInputs(double wfs, double robc, double pnad, double rg) {
+    TDaneTlumika d;
+    d.WFS = wfs;
+    d.Robc = robc;
+    d.Pnad = pnad;
+    d.Rg = rg;
+    return d;
+}
