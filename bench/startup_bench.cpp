@@ -2,7 +2,11 @@
 // time from starting the process to its first painted window, and the peak resident memory
 // by then. The two programs run in turn, each many times, and the medians are compared.
 //
-//   startup_bench [runs]      (default 20; Qt's platform from QT_QPA_PLATFORM, else offscreen)
+//   startup_bench [runs]      (default 20)
+//
+// Measured on the desktop's display (X11 or Wayland, as the session has it) and on Qt's
+// offscreen platform, or only on the platform QT_QPA_PLATFORM names. Offscreen leaves out the
+// display connection that every real start pays, so its ratio is the harsher one.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,6 +19,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -33,18 +38,19 @@ long long MonotonicNanoseconds() {
 }
 
 // One start of the program, ended by the probe at its first paint.
-bool Measure(const char* program, Sample& sample) {
+bool Measure(const char* program, const std::string& platform, Sample& sample) {
     int pipe[2];
     if (::pipe(pipe) != 0)
         return false;
     std::vector<std::string> variables{std::string("LD_PRELOAD=") + FIRST_PAINT_PROBE,
-                                       "FIRST_PAINT_FD=" + std::to_string(pipe[1])};
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        variables.emplace_back("QT_QPA_PLATFORM=offscreen");
+                                       "FIRST_PAINT_FD=" + std::to_string(pipe[1]),
+                                       "QT_QPA_PLATFORM=" + platform};
     std::vector<char*> environment;
     for (std::string& variable : variables)
         environment.push_back(variable.data());
     for (char** inherited = environ; *inherited != nullptr; ++inherited) {
+        if (std::string_view(*inherited).starts_with("QT_QPA_PLATFORM="))
+            continue;
         environment.push_back(*inherited);
     }
     environment.push_back(nullptr);
@@ -87,25 +93,37 @@ struct Result {
     std::vector<double> milliseconds, megabytes;
 };
 
-}  // namespace
+// The platforms to measure on: the one named, else the session's display and offscreen.
+std::vector<std::string> Platforms() {
+    if (const char* named = std::getenv("QT_QPA_PLATFORM"))
+        return {named};
+    std::vector<std::string> platforms;
+    if (std::getenv("WAYLAND_DISPLAY") != nullptr)
+        platforms.emplace_back("wayland");
+    else if (std::getenv("DISPLAY") != nullptr)
+        platforms.emplace_back("xcb");
+    platforms.emplace_back("offscreen");
+    return platforms;
+}
 
-int main(int argc, char* argv[]) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+bool Compare(const std::string& platform, int runs) {
     Result results[] = {{"empty window", {}, {}}, {"ferrowid", {}, {}}};
     const char* programs[] = {EMPTY_WINDOW_PROGRAM, FERROWID_PROGRAM};
     for (int run = 0; run < runs; ++run) {
         for (int which = 0; which < 2; ++which) {
             Sample sample{};
-            if (!Measure(programs[which], sample)) {
-                std::fprintf(stderr, "%s did not paint a window\n", programs[which]);
-                return 1;
+            if (!Measure(programs[which], platform, sample)) {
+                std::fprintf(stderr, "%s did not paint a window on %s\n", programs[which],
+                             platform.c_str());
+                return false;
             }
             results[which].milliseconds.push_back(sample.milliseconds);
             results[which].megabytes.push_back(sample.megabytes);
         }
     }
 
-    std::printf("%-14s %22s %20s\n", "", "first paint [ms]", "peak memory [MB]");
+    std::printf("%-14s %22s %20s     on %s\n", "", "first paint [ms]", "peak memory [MB]",
+                platform.c_str());
     for (const Result& result : results) {
         std::printf("%-14s %22.1f %20.1f\n", result.name, Median(result.milliseconds),
                     Median(result.megabytes));
@@ -114,7 +132,18 @@ int main(int argc, char* argv[]) {
     const double extra = Median(results[1].megabytes) - Median(results[0].megabytes);
     std::printf(
         "medians of %d runs each: time %.2f times the empty window (target at most 1.3), "
-        "memory %+.1f MB (target at most 10)\n",
+        "memory %+.1f MB (target at most 10)\n\n",
         runs, ratio, extra);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    for (const std::string& platform : Platforms()) {
+        if (!Compare(platform, runs))
+            return 1;
+    }
     return 0;
 }

@@ -14,7 +14,7 @@ packages=(
     libjpeg-dev libmpfr-dev
     libgtest-dev googletest libbenchmark-dev
     locales xvfb xauth imagemagick fonts-liberation2
-    libfreetype-dev desktop-file-utils openbox
+    libfreetype-dev libfontconfig-dev desktop-file-utils openbox
     libx11-dev libxtst-dev
 )
 ensure_packages "${packages[@]}"
