@@ -18,7 +18,10 @@
 #include "step_scroll_bar.h"
 #include "window_fonts.h"
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), style_(new FormStyle) {
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) try : QMainWindow(parent), style_(new FormStyle) {
+    Form1 = this;
     style_->setParent(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ferrowid"));
@@ -40,9 +43,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), style_(new FormStyle) {
     ObliczTlumikExecute(this);
 
     findChild<StepScrollBar*>(QStringLiteral("ScrollBarWFS"))->setFocus();
+} catch (...) {
+    Form1 = nullptr;
+    throw;
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
 
 void TForm1::ObliczTlumikExecute(QObject* /*Sender*/) { RecalculateDesign(design_, *view_); }
 

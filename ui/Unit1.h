@@ -41,3 +41,8 @@ class TForm1 : public QMainWindow {
     TDaneTlumika design_{};
     std::unique_ptr<FormView> view_;
 };
+
+// The window for the whole run. It is set as the window's construction begins, so that code
+// running inside the constructor finds it, and it is null before that, after a failed
+// construction and once the window is gone.
+extern TForm1* Form1;

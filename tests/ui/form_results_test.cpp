@@ -21,6 +21,7 @@ class FormResultsTest : public QObject {
     void everyInputRecalculates();
     void scrollSweepHighlights_data();
     void scrollSweepHighlights();
+    void form1IsTheLiveWindow();
 };
 
 void FormResultsTest::opensWithTheDefaultDesign_data() {
@@ -65,6 +66,15 @@ void FormResultsTest::opensWithTheDefaultDesign() {
     TForm1 form;
     QCOMPARE(Find<QLabel>(form, label).text(), caption);
     QCOMPARE(Colours(form), QStringLiteral("----"));
+}
+
+void FormResultsTest::form1IsTheLiveWindow() {
+    QCOMPARE(Form1, nullptr);
+    {
+        TForm1 form;
+        QCOMPARE(Form1, &form);
+    }
+    QCOMPARE(Form1, nullptr);
 }
 
 void FormResultsTest::everyInputRecalculates_data() {
