@@ -169,18 +169,19 @@ Extended ReadNumber(const std::string& text) {
         throw invalid();
 
     const std::size_t firstSignificant = digits.find_first_not_of('0');
-    const long scale = exponent - fractionDigits;
     Extended value;
-    if (firstSignificant != std::string::npos && scale > kVanishingExponent) {
+    if (firstSignificant != std::string::npos) {
         const std::string_view significant = std::string_view(digits).substr(firstSignificant);
-        // The accumulator alone must stay inside the extended range, which every integer of
-        // up to 4932 digits does.
-        if (significant.size() > 4932 && !Extended::fromDecimal(significant, 0).isFinite()) {
+        // An accumulator that overflowed makes the text invalid, whatever the exponent would
+        // do to it; every integer of up to 4932 digits lies inside the extended range.
+        if (significant.size() > 4932 && !Extended::fromDecimal(significant, 0).isFinite())
             throw invalid();
+        const long scale = exponent - fractionDigits;
+        if (scale > kVanishingExponent) {
+            value = Extended::fromDecimal(significant, scale);
+            if (!value.isFinite())
+                throw invalid();
         }
-        value = Extended::fromDecimal(significant, scale);
-        if (!value.isFinite())
-            throw invalid();
     }
     return negative ? value.negated() : value;
 }

@@ -83,14 +83,17 @@ ReferenceReading ReferenceRead(const std::string& whole, char separator) {
 
     ReferenceReading reading{true, 0};
     const std::size_t first = digits.find_first_not_of('0');
-    const long scale = exponent - fractionDigits;
-    if (first != std::string::npos && scale > -5120) {
+    if (first != std::string::npos) {
+        // The accumulator holds every digit; once it has overflowed the text is invalid,
+        // whatever the exponent.
         const std::string significant = digits.substr(first);
         long double accumulator = 0;
-        if (!roundToExtended(significant, 0, accumulator) ||
-            !roundToExtended(significant, scale, reading.value)) {
+        if (!roundToExtended(significant, 0, accumulator))
             return {};
-        }
+        // Then the scaling by 10^(x − f), where a factor of 10^-5120 or smaller is zero.
+        const long scale = exponent - fractionDigits;
+        if (scale > -5120 && !roundToExtended(significant, scale, reading.value))
+            return {};
     }
     if (negative)
         reading.value = -reading.value;

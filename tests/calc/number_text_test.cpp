@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -170,6 +171,59 @@ TEST_P(ReadNumberInvalidTest, RaisesConvertErrorQuotingTheWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadNumberInvalidTest, ::testing::ValuesIn(kInvalidWithComma),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Texts whose digits lie just inside or just beyond the extended range (largest value about
+// 1.1897314953572317650e4932; from 1.18973149535723176505e4932 on a value rounds to infinity).
+// An accumulator beyond the range makes the text invalid whatever the exponent, even when the
+// scaling factor would be zero. '#' stands for the separator; every row is read with both.
+struct BoundaryCase {
+    const char* name;
+    std::string text;
+    bool valid;
+    double value;  // when valid
+};
+
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kLargestDigits = "1189731495357231765" + std::string(4914, '0');
+const std::string kBeyondDigits = "1189731495357231766" + std::string(4914, '0');
+
+const BoundaryCase kExtendedBoundary[] = {
+    {"InsideScaledDown", kLargestDigits + "e-4932", true, 1.189731495357231765},
+    {"InsideWithSeparator", "118973149535723176#5" + std::string(4914, '0') + "e-17", true,
+     1.189731495357231765},
+    {"InsideLargestNegativeExponent", kLargestDigits + "e-4999", true, 1.189731495357231765e-67},
+    {"InsideVanishingFactor", "0#" + kLargestDigits + "e-300", true, 0},
+    {"InsideScaledBeyond", kLargestDigits + "e1", false, 0},
+    {"BeyondScaledDown", kBeyondDigits + "e-4932", false, 0},
+    {"BeyondWithSeparator", "118973149535723176#6" + std::string(4914, '0') + "e-17", false, 0},
+    {"BeyondLargestNegativeExponent", kBeyondDigits + "e-4999", false, 0},
+    {"BeyondVanishingFactor", "0#" + kBeyondDigits + "e-300", false, 0},
+    {"BeyondLargeExponent", kBeyondDigits + "e499", false, 0},
+    {"PowerOfTenVanishingFactor", "1#" + std::string(5120, '0'), false, 0},
+    {"NinesVanishingFactor", "0#" + std::string(4940, '9') + "e-300", false, 0},
+    {"NinesSmallFactor", "0#" + std::string(4940, '9') + "e-100", false, 0},
+};
+
+class ReadNumberBoundaryTest : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(ReadNumberBoundaryTest, AccumulatorBeyondTheRangeIsInvalidWhateverTheExponent) {
+    const BoundaryCase& c = GetParam();
+    for (char separator : {',', '.'}) {
+        SeparatorScope scope(separator);
+        std::string text = c.text;
+        std::replace(text.begin(), text.end(), '#', separator);
+        const std::string shortName = std::string(c.name) + " with '" + separator + "'";
+        if (c.valid) {
+            EXPECT_EQ(ReadNumber(text).toDouble(), c.value) << shortName;
+        } else {
+            EXPECT_THROW(ReadNumber(text), EConvertError) << shortName;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadNumberBoundaryTest, ::testing::ValuesIn(kExtendedBoundary),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadNumber, PointReadsWhenItIsTheSeparator) {

@@ -145,6 +145,11 @@ struct EarlyExitCase {
 
 void PrintTo(const EarlyExitCase& c, std::ostream* os) { *os << c.name; }
 
+// Digits beyond the extended range with an exponent that would scale them to nothing.
+const std::string kOverflowingDigits = "0." + std::string(4940, '9') + "e-300";
+const std::string kOverflowingDigitsError =
+    "'" + kOverflowingDigits + "' is not a valid floating point value";
+
 const EarlyExitCase kEarlyExits[] = {
     {"RobcNotANumber", "5x", "200", "5", nullptr, "'5x' is not a valid floating point value", false,
      false, false},
@@ -174,6 +179,8 @@ const EarlyExitCase kEarlyExits[] = {
      true, true, false},
     {"RgBeyondDoubles", "60", "200", "1e400", nullptr, "Floating point overflow", true, true,
      false},
+    {"RgDigitsBeyondExtended", "60", "200", kOverflowingDigits.c_str(), nullptr,
+     kOverflowingDigitsError.c_str(), true, true, false},
     {"RgNegative", "60", "200", "-1", "Musi być Rg >= 0", nullptr, true, true, true},
 };
 
