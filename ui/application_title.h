@@ -1,5 +1,5 @@
 #pragma once
 
 // The program's title: the caption of its window's task-bar entry and of every message and
-// error box. The shell gives it to Qt as the application display name.
+// error box. The start-up gives it to Qt as the application display name.
 inline constexpr char kApplicationTitle[] = "Ferrowid";
