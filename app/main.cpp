@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(kApplicationTitle);
     QApplication::setWindowIcon(programIcon());
     QApplication::setDesktopFileName(QStringLiteral("ferrowid"));  // matches the installed entry
-    return RunMainWindow([&fonts] {
+    return runMainWindow([&fonts] {
         fonts.wait();
         return std::make_unique<TForm1>();
     });

@@ -4,9 +4,9 @@
 
 #include "error_display.h"
 
-int RunMainWindow(const WindowFactory& createWindow) {
+int runMainWindow(const WindowFactory& createWindow) {
     std::unique_ptr<QWidget> window;
-    RunShowingErrors([&] { window = createWindow(); });
+    runShowingErrors([&] { window = createWindow(); });
     if (window == nullptr)
         return 0;
     window->show();

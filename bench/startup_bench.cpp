@@ -31,14 +31,14 @@ struct Sample {
     double megabytes;
 };
 
-long long MonotonicNanoseconds() {
+long long monotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
 // One start of the program, ended by the probe at its first paint.
-bool Measure(const char* program, const std::string& platform, Sample& sample) {
+bool measure(const char* program, const std::string& platform, Sample& sample) {
     int pipe[2];
     if (::pipe(pipe) != 0)
         return false;
@@ -62,7 +62,7 @@ bool Measure(const char* program, const std::string& platform, Sample& sample) {
     posix_spawn_file_actions_addclose(&quiet, pipe[0]);
 
     char* arguments[] = {const_cast<char*>(program), nullptr};
-    const long long start = MonotonicNanoseconds();
+    const long long start = monotonicNanoseconds();
     pid_t child = 0;
     const int failed = posix_spawn(&child, program, &quiet, nullptr, arguments, environment.data());
     posix_spawn_file_actions_destroy(&quiet);
@@ -82,7 +82,7 @@ bool Measure(const char* program, const std::string& platform, Sample& sample) {
     return true;
 }
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -94,7 +94,7 @@ struct Result {
 };
 
 // The platforms to measure on: the one named, else the session's display and offscreen.
-std::vector<std::string> Platforms() {
+std::vector<std::string> platformsToMeasure() {
     if (const char* named = std::getenv("QT_QPA_PLATFORM"))
         return {named};
     std::vector<std::string> platforms;
@@ -106,13 +106,13 @@ std::vector<std::string> Platforms() {
     return platforms;
 }
 
-bool Compare(const std::string& platform, int runs) {
+bool compareOn(const std::string& platform, int runs) {
     Result results[] = {{"empty window", {}, {}}, {"ferrowid", {}, {}}};
     const char* programs[] = {EMPTY_WINDOW_PROGRAM, FERROWID_PROGRAM};
     for (int run = 0; run < runs; ++run) {
         for (int which = 0; which < 2; ++which) {
             Sample sample{};
-            if (!Measure(programs[which], platform, sample)) {
+            if (!measure(programs[which], platform, sample)) {
                 std::fprintf(stderr, "%s did not paint a window on %s\n", programs[which],
                              platform.c_str());
                 return false;
@@ -125,11 +125,11 @@ bool Compare(const std::string& platform, int runs) {
     std::printf("%-14s %22s %20s     on %s\n", "", "first paint [ms]", "peak memory [MB]",
                 platform.c_str());
     for (const Result& result : results) {
-        std::printf("%-14s %22.1f %20.1f\n", result.name, Median(result.milliseconds),
-                    Median(result.megabytes));
+        std::printf("%-14s %22.1f %20.1f\n", result.name, median(result.milliseconds),
+                    median(result.megabytes));
     }
-    const double ratio = Median(results[1].milliseconds) / Median(results[0].milliseconds);
-    const double extra = Median(results[1].megabytes) - Median(results[0].megabytes);
+    const double ratio = median(results[1].milliseconds) / median(results[0].milliseconds);
+    const double extra = median(results[1].megabytes) - median(results[0].megabytes);
     std::printf(
         "medians of %d runs each: time %.2f times the empty window (target at most 1.3), "
         "memory %+.1f MB (target at most 10)\n\n",
@@ -141,8 +141,8 @@ bool Compare(const std::string& platform, int runs) {
 
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    for (const std::string& platform : Platforms()) {
-        if (!Compare(platform, runs))
+    for (const std::string& platform : platformsToMeasure()) {
+        if (!compareOn(platform, runs))
             return 1;
     }
     return 0;

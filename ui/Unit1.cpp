@@ -29,11 +29,11 @@ TForm1::TForm1(QWidget* parent) try : QMainWindow(parent), style_(new FormStyle)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
-    setFont(WindowFont(screen()->logicalDotsPerInchY()));
+    setFont(windowFont(screen()->logicalDotsPerInchY()));
 
     auto* clientArea = new QWidget(this);
     setCentralWidget(clientArea);
-    BuildLayout(*clientArea, *style_);
+    buildLayout(*clientArea, *style_);
     buildMenu();
     // The window keeps the size of its content: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -58,7 +58,7 @@ void TForm1::ObliczTlumikExecute(QObject* /*Sender*/) { RecalculateDesign(design
 void TForm1::Zakocz1Click(QObject* /*Sender*/) { close(); }
 
 void TForm1::Oprogramie1Click(QObject* /*Sender*/) {
-    ShowInformation(QString::fromUtf8(kAboutText));
+    showInformation(QString::fromUtf8(kAboutText));
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -86,18 +86,18 @@ void TForm1::buildMenu() {
     QAction* close = bar->addAction(QStringLiteral("&Zakończ"));
     close->setObjectName(QStringLiteral("Zakocz1"));
     connect(close, &QAction::triggered, this,
-            [this, close] { RunShowingErrors([&] { Zakocz1Click(close); }); });
+            [this, close] { runShowingErrors([&] { Zakocz1Click(close); }); });
 
     QAction* about = bar->addAction(QStringLiteral("&O programie"));
     about->setObjectName(QStringLiteral("Oprogramie1"));
     connect(about, &QAction::triggered, this,
-            [this, about] { RunShowingErrors([&] { Oprogramie1Click(about); }); });
+            [this, about] { runShowingErrors([&] { Oprogramie1Click(about); }); });
 }
 
 template <class Control, class Signal>
 void TForm1::bindToRecalculation(Control* control, Signal signal) {
     connect(control, signal, this,
-            [this, control] { RunShowingErrors([&] { ObliczTlumikExecute(control); }); });
+            [this, control] { runShowingErrors([&] { ObliczTlumikExecute(control); }); });
 }
 
 void TForm1::bindInputs() {

@@ -4,18 +4,18 @@
 #include "errors.h"
 #include "full_stop.h"
 
-void ShowError(const std::exception& error) {
+void showError(const std::exception& error) {
     CentredMessageBox box(QMessageBox::Critical,
-                          QString::fromStdString(WithFullStop(error.what())));
+                          QString::fromStdString(withFullStop(error.what())));
     box.exec();
 }
 
-void RunShowingErrors(const std::function<void()>& handler) noexcept {
+void runShowingErrors(const std::function<void()>& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowError(error);
+        showError(error);
     } catch (...) {
-        ShowError(Exception(""));
+        showError(Exception(""));
     }
 }

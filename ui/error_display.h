@@ -6,9 +6,9 @@
 // The one place where the program's errors reach the user: a modal box titled with the
 // application title, with the stop icon, the error's message (with a full stop added by the
 // usual rule) and one "OK" button. Returns when the user has closed it.
-void ShowError(const std::exception& error);
+void showError(const std::exception& error);
 
 // Runs an event handler and shows whatever it raises in the error box. Qt cannot carry an
 // exception through its event dispatch, so every handler of the window runs through this.
 // Something that is not a std::exception is shown as a box without text.
-void RunShowingErrors(const std::function<void()>& handler) noexcept;
+void runShowingErrors(const std::function<void()>& handler) noexcept;

@@ -8,14 +8,14 @@
 namespace {
 
 template <class Control>
-Control* Find(const QWidget& form, const char* name) {
+Control* findControl(const QWidget& form, const char* name) {
     auto* control = form.findChild<Control*>(QString::fromUtf8(name));
     if (control == nullptr)
         throw std::logic_error(std::string("no control ") + name);
     return control;
 }
 
-const char* StateText(Highlight highlight) {
+const char* stateText(Highlight highlight) {
     switch (highlight) {
         case Highlight::clYellow:
             return "przekr. o ponad 20%";
@@ -30,14 +30,15 @@ const char* StateText(Highlight highlight) {
 }  // namespace
 
 FormView::FormView(const QWidget& form)
-    : scrollBar_(Find<StepScrollBar>(form, "ScrollBarWFS")),
-      radioGroup_(Find<RadioGroup>(form, "RadioGroupRg")) {
+    : scrollBar_(findControl<StepScrollBar>(form, "ScrollBarWFS")),
+      radioGroup_(findControl<RadioGroup>(form, "RadioGroupRg")) {
     for (InputField field :
          {InputField::LabeledEditRobc, InputField::LabeledEditPnad, InputField::EditRg}) {
-        fields_[static_cast<int>(field)] = Find<QLineEdit>(form, FieldName(field));
+        fields_[static_cast<int>(field)] = findControl<QLineEdit>(form, FieldName(field));
     }
     for (int index = 0; index < kResultLabelCount; ++index) {
-        labels_[index] = Find<AutoSizeLabel>(form, LabelName(static_cast<ResultLabel>(index)));
+        labels_[index] =
+            findControl<AutoSizeLabel>(form, LabelName(static_cast<ResultLabel>(index)));
     }
 }
 
@@ -56,13 +57,13 @@ void FormView::SetCaption(ResultLabel label, const std::string& caption) {
 
 void FormView::SetLabelColour(ResultLabel label, Highlight colour) {
     AutoSizeLabel& shown = *labels_[static_cast<int>(label)];
-    shown.setBackground(HighlightColour(colour, shown.palette()));
-    states_[static_cast<int>(label)] = StateText(colour);
+    shown.setBackground(highlightColour(colour, shown.palette()));
+    states_[static_cast<int>(label)] = stateText(colour);
     describe(label);
 }
 
 void FormView::ShowInformation(const std::string& message) {
-    ::ShowInformation(QString::fromStdString(message));
+    showInformation(QString::fromStdString(message));
 }
 
 void FormView::describe(ResultLabel label) {

@@ -1,6 +1,6 @@
 #include "full_stop.h"
 
-std::string WithFullStop(std::string message) {
+std::string withFullStop(std::string message) {
     // Compared as unsigned bytes: the continuation bytes of UTF-8 are all above 0x7F.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         message += '.';

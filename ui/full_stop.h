@@ -6,4 +6,4 @@
 // full stop. Letters, digits, ':', ';', '?', ']' and every byte of a non-ASCII UTF-8 character
 // do; a space, '!', '"', ')', ',', '-', '.' and the like do not, so "Brak danych!" stays as it
 // is. An empty message stays empty.
-std::string WithFullStop(std::string message);
+std::string withFullStop(std::string message);

@@ -1,6 +1,6 @@
 #include "highlight_colour.h"
 
-QColor HighlightColour(Highlight highlight, const QPalette& palette) {
+QColor highlightColour(Highlight highlight, const QPalette& palette) {
     switch (highlight) {
         case Highlight::clYellow:
             return {255, 255, 0};

@@ -7,4 +7,4 @@
 
 // The colour of a highlight: the palette's button face, which is also the window's
 // background, or pure yellow or pure red.
-QColor HighlightColour(Highlight highlight, const QPalette& palette);
+QColor highlightColour(Highlight highlight, const QPalette& palette);

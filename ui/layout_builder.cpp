@@ -22,7 +22,7 @@ namespace {
 constexpr int kScrollBarMaximum = 100;
 
 // The form's style times the hint's appearance.
-void SetHint(QWidget& widget, const char* hint, QStyle& style) {
+void setHint(QWidget& widget, const char* hint, QStyle& style) {
     if (hint == nullptr)
         return;
     widget.setToolTip(QString::fromUtf8(hint));
@@ -30,32 +30,32 @@ void SetHint(QWidget& widget, const char* hint, QStyle& style) {
     widget.setStyle(&style);
 }
 
-QWidget* CreatePanel(const Component& component, QWidget* parent) {
+QWidget* createPanel(const Component& component, QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
     if (component.fill != Highlight::clBtnFace) {
         QPalette colours = panel->palette();
-        colours.setColor(QPalette::Window, HighlightColour(component.fill, colours));
+        colours.setColor(QPalette::Window, highlightColour(component.fill, colours));
         panel->setPalette(colours);
     }
     return panel;
 }
 
-QWidget* CreateLabeledEdit(const Component& component, QWidget* parent, QStyle& style) {
+QWidget* createLabeledEdit(const Component& component, QWidget* parent, QStyle& style) {
     auto* edit = new LabeledEdit(parent);
     edit->setText(QString::fromUtf8(component.caption));
     AutoSizeLabel& label = edit->editLabel();
     label.setObjectName(QStringLiteral("%1.EditLabel").arg(component.name));
     label.setCaption(QString::fromUtf8(component.editLabel));
-    SetHint(label, component.editLabelHint, style);
+    setHint(label, component.editLabelHint, style);
     edit->setAccessibleName(label.text());
     return edit;
 }
 
 // The form's style keeps a click in the trough a step, whatever the desktop's style does.
-QWidget* CreateScrollBar(const Component& component, QWidget* parent, QStyle& style) {
+QWidget* createScrollBar(const Component& component, QWidget* parent, QStyle& style) {
     auto* scrollBar = new StepScrollBar(parent);
     scrollBar->setStyle(&style);
     scrollBar->setRange(component.minimum, kScrollBarMaximum);
@@ -65,7 +65,7 @@ QWidget* CreateScrollBar(const Component& component, QWidget* parent, QStyle& st
     return scrollBar;
 }
 
-QWidget* CreateRadioGroup(const Component& component, QWidget* parent) {
+QWidget* createRadioGroup(const Component& component, QWidget* parent) {
     auto* group = new RadioGroup(QString::fromUtf8(component.caption),
                                  QString::fromUtf8(component.items).split(u'\n'), parent);
     for (int index = 0; index < group->count(); ++index) {
@@ -76,10 +76,10 @@ QWidget* CreateRadioGroup(const Component& component, QWidget* parent) {
     return group;
 }
 
-QWidget* Create(const Component& component, QWidget* parent, QStyle& style) {
+QWidget* createControl(const Component& component, QWidget* parent, QStyle& style) {
     switch (component.kind) {
         case ComponentClass::TPanel:
-            return CreatePanel(component, parent);
+            return createPanel(component, parent);
         case ComponentClass::TGroupBox:
             return new QGroupBox(QString::fromUtf8(component.caption), parent);
         case ComponentClass::TLabel: {
@@ -88,13 +88,13 @@ QWidget* Create(const Component& component, QWidget* parent, QStyle& style) {
             return label;
         }
         case ComponentClass::TLabeledEdit:
-            return CreateLabeledEdit(component, parent, style);
+            return createLabeledEdit(component, parent, style);
         case ComponentClass::TEdit:
             return new QLineEdit(QString::fromUtf8(component.caption), parent);
         case ComponentClass::TScrollBar:
-            return CreateScrollBar(component, parent, style);
+            return createScrollBar(component, parent, style);
         case ComponentClass::TRadioGroup:
-            return CreateRadioGroup(component, parent);
+            return createRadioGroup(component, parent);
         case ComponentClass::TImage:
             return new SchematicImage(schematicJpeg(), parent);
     }
@@ -102,10 +102,10 @@ QWidget* Create(const Component& component, QWidget* parent, QStyle& style) {
 }
 
 // Containers lead to their children, radio groups to their buttons, the rest are tab stops.
-void CollectTabStops(const QString& parent, const QHash<QString, QWidget*>& built,
+void collectTabStops(const QString& parent, const QHash<QString, QWidget*>& built,
                      std::vector<QWidget*>& chain) {
     std::vector<const Component*> children;
-    for (const Component& component : LayoutTable()) {
+    for (const Component& component : layoutTable()) {
         if (component.tabOrder >= 0 && QString::fromUtf8(component.parent) == parent) {
             children.push_back(&component);
         }
@@ -114,7 +114,7 @@ void CollectTabStops(const QString& parent, const QHash<QString, QWidget*>& buil
     for (const Component* child : children) {
         QWidget* widget = built.value(child->name);
         if (child->kind == ComponentClass::TPanel || child->kind == ComponentClass::TGroupBox) {
-            CollectTabStops(child->name, built, chain);
+            collectTabStops(child->name, built, chain);
         } else if (auto* group = qobject_cast<RadioGroup*>(widget)) {
             for (int index = 0; index < group->count(); ++index)
                 chain.push_back(group->button(index));
@@ -124,9 +124,9 @@ void CollectTabStops(const QString& parent, const QHash<QString, QWidget*>& buil
     }
 }
 
-void ChainTabStops(const QHash<QString, QWidget*>& built) {
+void chainTabStops(const QHash<QString, QWidget*>& built) {
     std::vector<QWidget*> chain;
-    CollectTabStops(QString(), built, chain);
+    collectTabStops(QString(), built, chain);
     for (std::size_t index = 1; index < chain.size(); ++index) {
         QWidget::setTabOrder(chain[index - 1], chain[index]);
     }
@@ -134,19 +134,19 @@ void ChainTabStops(const QHash<QString, QWidget*>& built) {
 
 }  // namespace
 
-void BuildLayout(QWidget& clientArea, QStyle& style) {
-    const LayoutScale scale(MeasuredTextHeight(clientArea.font()));
+void buildLayout(QWidget& clientArea, QStyle& style) {
+    const LayoutScale scale(measuredTextHeight(clientArea.font()));
     clientArea.setFixedSize(scale({0, 0, kClientWidth, kClientHeight}).size());
 
     QHash<QString, QWidget*> built;
-    for (const Component& component : LayoutTable()) {
+    for (const Component& component : layoutTable()) {
         QWidget* parent = component.parent == nullptr ? &clientArea : built.value(component.parent);
-        QWidget* widget = Create(component, parent, style);
+        QWidget* widget = createControl(component, parent, style);
         widget->setObjectName(QString::fromUtf8(component.name));
         widget->setGeometry(scale(component.bounds));
         if (component.font != OwnFont::None)
-            widget->setFont(OwnFontFor(component.font, scale));
-        SetHint(*widget, component.hint, style);
+            widget->setFont(ownFontFor(component.font, scale));
+        setHint(*widget, component.hint, style);
         if (component.accessibleName != nullptr) {
             widget->setAccessibleName(QString::fromUtf8(component.accessibleName));
         }
@@ -159,7 +159,7 @@ void BuildLayout(QWidget& clientArea, QStyle& style) {
     for (LabeledEdit* edit : clientArea.findChildren<LabeledEdit*>())
         edit->placeEditLabel();
     for (RadioGroup* group : clientArea.findChildren<RadioGroup*>()) {
-        group->arrangeButtons(MeasuredTextHeight(group->font()));
+        group->arrangeButtons(measuredTextHeight(group->font()));
     }
-    ChainTabStops(built);
+    chainTabStops(built);
 }

@@ -9,4 +9,4 @@
 // their texts, the caption labels follow their fields, the radio buttons are arranged and
 // the tab stops are chained in their layout order. The controls with a hint and the scroll
 // bar take the given style, which times hints and steps the scroll bar.
-void BuildLayout(QWidget& clientArea, QStyle& style);
+void buildLayout(QWidget& clientArea, QStyle& style);

@@ -70,4 +70,4 @@ constexpr std::array kLayout{
 
 }  // namespace
 
-std::span<const Component> LayoutTable() { return kLayout; }
+std::span<const Component> layoutTable() { return kLayout; }

@@ -51,4 +51,4 @@ inline constexpr int kClientHeight = 527;
 
 // Every component in creation order: a parent before its children, and a later sibling lies
 // over an earlier one.
-std::span<const Component> LayoutTable();
+std::span<const Component> layoutTable();

@@ -2,7 +2,7 @@
 
 #include "centred_message_box.h"
 
-void ShowInformation(const QString& text) {
+void showInformation(const QString& text) {
     CentredMessageBox box(QMessageBox::NoIcon, text);
     box.exec();
 }

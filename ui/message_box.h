@@ -6,4 +6,4 @@
 // wrapped to at most half the screen's width, and one "OK" button that Enter and Esc both
 // activate. Returns when the user has closed the box; every other window takes no input
 // until then.
-void ShowInformation(const QString& text);
+void showInformation(const QString& text);

@@ -20,7 +20,7 @@ void SchematicImage::paintEvent(QPaintEvent*) {
         } catch (const EJPEG& error) {
             // A modal box must not open in the middle of painting; it opens as soon as the
             // paint is over.
-            QTimer::singleShot(0, this, [error] { ShowError(error); });
+            QTimer::singleShot(0, this, [error] { showError(error); });
         }
     }
     if (!picture_.isNull())

@@ -15,7 +15,7 @@ constexpr int kLargeFontPixels = 25;
 // The legend: height 12, text height 13; 11 pixels measure 13.
 constexpr int kLegendFontPixels = 11;
 
-QFont SansOfPixels(int pixels) {
+QFont sansOfPixels(int pixels) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);  // where it is missing, the nearest sans instead
     font.setPixelSize(pixels);
@@ -25,15 +25,15 @@ QFont SansOfPixels(int pixels) {
 
 }  // namespace
 
-QFont WindowFont(double logicalDotsPerInch) {
-    return SansOfPixels(
+QFont windowFont(double logicalDotsPerInch) {
+    return sansOfPixels(
         static_cast<int>(std::lround(kWindowFontPixels * logicalDotsPerInch / kDesignDotsPerInch)));
 }
 
-QFont OwnFontFor(OwnFont font, const LayoutScale& scale) {
-    return SansOfPixels(scale(font == OwnFont::Large ? kLargeFontPixels : kLegendFontPixels));
+QFont ownFontFor(OwnFont font, const LayoutScale& scale) {
+    return sansOfPixels(scale(font == OwnFont::Large ? kLargeFontPixels : kLegendFontPixels));
 }
 
-int MeasuredTextHeight(const QFont& font) {
+int measuredTextHeight(const QFont& font) {
     return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
 }

@@ -10,10 +10,10 @@
 // design's character widths. Qt's unscaled desktop is 96 logical dots per inch; a desktop set
 // to a different font resolution grows or shrinks the font with it, and the measured text
 // height then scales the whole layout.
-QFont WindowFont(double logicalDotsPerInch);
+QFont windowFont(double logicalDotsPerInch);
 
 // A component's own font, scaled with the layout.
-QFont OwnFontFor(OwnFont font, const LayoutScale& scale);
+QFont ownFontFor(OwnFont font, const LayoutScale& scale);
 
 // The height of the text "0" in the font: what the layout's scale is measured by.
-int MeasuredTextHeight(const QFont& font);
+int measuredTextHeight(const QFont& font);

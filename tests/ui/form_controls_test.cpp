@@ -20,7 +20,7 @@
 namespace {
 
 // Where a part of the scroll bar is, for a mouse to click.
-QPoint CentreOf(const QScrollBar& bar, QStyle::SubControl part) {
+QPoint centreOf(const QScrollBar& bar, QStyle::SubControl part) {
     QStyleOptionSlider option;
     option.initFrom(&bar);
     option.orientation = bar.orientation();
@@ -35,8 +35,8 @@ QPoint CentreOf(const QScrollBar& bar, QStyle::SubControl part) {
 }
 
 // While Robc is 0 every pass ends in one message box, so boxes count passes.
-void MakeEveryPassShowABox(TForm1& form, BoxCatcher& catcher) {
-    ReplaceText(Find<QLineEdit>(form, "LabeledEditRobc"), QStringLiteral("0"));
+void makeEveryPassShowABox(TForm1& form, BoxCatcher& catcher) {
+    replaceText(findControl<QLineEdit>(form, "LabeledEditRobc"), QStringLiteral("0"));
     QCOMPARE(catcher.boxes().size(), 1);
     catcher.clear();
 }
@@ -62,7 +62,7 @@ const std::pair<const char*, const char*> kHints[] = {
     {"Panel3", "Przekroczenie wartości nominalnej"},
 };
 
-void ShowActive(TForm1& form) {
+void showActive(TForm1& form) {
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -74,7 +74,7 @@ class FormControlsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { prepareApplication(); }
 
     void scrollBarSteps_data();
     void scrollBarSteps();
@@ -130,10 +130,10 @@ void FormControlsTest::scrollBarSteps() {
     QFETCH(int, passes);
     TForm1 form;
     form.show();
-    auto& bar = Find<QScrollBar>(form, "ScrollBarWFS");
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
     bar.setValue(start);
     BoxCatcher catcher;
-    MakeEveryPassShowABox(form, catcher);
+    makeEveryPassShowABox(form, catcher);
 
     const QStringList words = action.split(u' ');
     if (words[0] == u"key") {
@@ -150,11 +150,11 @@ void FormControlsTest::scrollBarSteps() {
             {"AddPage", QStyle::SC_ScrollBarAddPage}, {"SubPage", QStyle::SC_ScrollBarSubPage},
             {"Slider", QStyle::SC_ScrollBarSlider},
         };
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, CentreOf(bar, parts.value(words[1])));
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, centreOf(bar, parts.value(words[1])));
     }
     QCOMPARE(bar.value(), end);
     QCOMPARE(catcher.boxes().size(), passes);
-    QCOMPARE(Find<QLabel>(form, "LabelWFS").text(), QString::number(end / 10.0));
+    QCOMPARE(findControl<QLabel>(form, "LabelWFS").text(), QString::number(end / 10.0));
 }
 
 // Holding an arrow repeats the step; the box of the first step must end the hold, or the
@@ -162,13 +162,13 @@ void FormControlsTest::scrollBarSteps() {
 void FormControlsTest::heldArrowStopsBehindABox() {
     TForm1 form;
     form.show();
-    auto& bar = Find<QScrollBar>(form, "ScrollBarWFS");
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
     bar.setValue(50);
     BoxCatcher catcher(BoxCatcher::Dismiss::Enter, 1200);
-    MakeEveryPassShowABox(form, catcher);
-    QTest::mousePress(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarAddLine));
+    makeEveryPassShowABox(form, catcher);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarAddLine));
     QTest::qWait(1000);
-    QTest::mouseRelease(&bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarAddLine));
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(catcher.boxes().size(), 1);
     QCOMPARE(bar.value(), 51);
 }
@@ -189,14 +189,14 @@ void FormControlsTest::radioSelection() {
     QFETCH(int, selected);
     QFETCH(int, passes);
     TForm1 form;
-    ShowActive(form);
-    auto& group = Find<RadioGroup>(form, "RadioGroupRg");
+    showActive(form);
+    auto& group = findControl<RadioGroup>(form, "RadioGroupRg");
     BoxCatcher catcher;
-    MakeEveryPassShowABox(form, catcher);
+    makeEveryPassShowABox(form, catcher);
     if (clicked >= 0) {
         QTest::mouseClick(group.button(clicked), Qt::LeftButton);
     } else {
-        ShowActive(form);  // again, after the box, as the desktop would
+        showActive(form);  // again, after the box, as the desktop would
         group.button(1)->setFocus();
         QTest::keyClick(group.button(1), Qt::Key_Down);
     }
@@ -206,7 +206,7 @@ void FormControlsTest::radioSelection() {
 
 void FormControlsTest::focusWalksTheTabStops() {
     TForm1 form;
-    ShowActive(form);
+    showActive(form);
     const QStringList forward{"LabeledEditRobc", "LabeledEditPnad", "RadioGroupRg.Items[1]",
                               "EditRg", "ScrollBarWFS"};
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ScrollBarWFS"));
@@ -219,8 +219,8 @@ void FormControlsTest::focusWalksTheTabStops() {
         QCOMPARE(QApplication::focusWidget()->objectName(), *previous);
     }
     // Only the selected radio button is a tab stop.
-    Find<RadioGroup>(form, "RadioGroupRg").button(2)->click();
-    Find<QLineEdit>(form, "LabeledEditPnad").setFocus(Qt::TabFocusReason);
+    findControl<RadioGroup>(form, "RadioGroupRg").button(2)->click();
+    findControl<QLineEdit>(form, "LabeledEditPnad").setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioGroupRg.Items[2]"));
 }
@@ -237,7 +237,7 @@ void FormControlsTest::hintsWhereListed() {
     QFETCH(QString, control);
     QFETCH(QString, hint);
     TForm1 form;
-    const QWidget& widget = Find(form, control);
+    const QWidget& widget = findControl(form, control);
     QCOMPARE(widget.toolTip(), hint);
     QCOMPARE(widget.toolTipDuration(), 2500);
     QCOMPARE(widget.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &widget), 500);
@@ -277,8 +277,8 @@ void FormControlsTest::hintShowsOverItsControl() {
     QFETCH(QString, control);
     QFETCH(QString, hint);
     TForm1 form;
-    ShowActive(form);
-    QWidget& widget = Find(form, control);
+    showActive(form);
+    QWidget& widget = findControl(form, control);
     QTest::mouseMove(&widget, widget.rect().center());
     QTest::qWait(300);
     QVERIFY(!QToolTip::isVisible());
@@ -305,11 +305,11 @@ void FormControlsTest::recalculationCommandIsLinkedToNothing() {
     QVERIFY(command->associatedObjects().isEmpty());
 
     // Triggered all the same, it runs the pass: a text set behind the window's back shows.
-    auto& robc = Find<QLineEdit>(form, "LabeledEditRobc");
+    auto& robc = findControl<QLineEdit>(form, "LabeledEditRobc");
     const QSignalBlocker quiet(robc);
     robc.setText(QStringLiteral("75"));
     command->trigger();
-    QCOMPARE(Find<QLabel>(form, "LabelR1R3").text(), QStringLiteral("116.9"));
+    QCOMPARE(findControl<QLabel>(form, "LabelR1R3").text(), QStringLiteral("116.9"));
 }
 
 void FormControlsTest::windowKeepsItsSize() {
@@ -360,43 +360,44 @@ void FormControlsTest::accessibleNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
     TForm1 form;
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&Find(form, control));
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(&findControl(form, control));
     QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
 void FormControlsTest::highlightIsInTheAccessibleDescription() {
     TForm1 form;
     form.show();
-    auto& bar = Find<QScrollBar>(form, "ScrollBarWFS");
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
     bar.setValue(15);  // Uwe_przep just above 20 %, Iwe_przet just below
     auto description = [&](const char* label) {
-        return QAccessible::queryAccessibleInterface(&Find(form, label))
+        return QAccessible::queryAccessibleInterface(&findControl(form, label))
             ->text(QAccessible::Description);
     };
     QCOMPARE(description("LabelUweprzep"),
-             Find<QLabel>(form, "LabelUweprzep").text() + ", przekr. o ponad 20%");
+             findControl<QLabel>(form, "LabelUweprzep").text() + ", przekr. o ponad 20%");
     QCOMPARE(description("LabelIweprzet"),
-             Find<QLabel>(form, "LabelIweprzet").text() + ", w normie");
-    QCOMPARE(description("LabelR2"), Find<QLabel>(form, "LabelR2").text());
+             findControl<QLabel>(form, "LabelIweprzet").text() + ", w normie");
+    QCOMPARE(description("LabelR2"), findControl<QLabel>(form, "LabelR2").text());
 }
 
 // The desktop announces a new number format; the next pass writes with its separator.
 void FormControlsTest::localeChangeReloadsTheSeparator() {
     TForm1 form;
     form.show();
-    auto& bar = Find<QScrollBar>(form, "ScrollBarWFS");
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
     const QByteArray locale = qgetenv("LC_ALL");
     qputenv("LC_ALL", "pl_PL.UTF-8");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
     bar.setValue(12);
-    QCOMPARE(Find<QLabel>(form, "LabelWFS").text(), QStringLiteral("1,2"));
-    QCOMPARE(Find<QLabel>(form, "LabelIwenom").text(), QStringLiteral("1,414"));
+    QCOMPARE(findControl<QLabel>(form, "LabelWFS").text(), QStringLiteral("1,2"));
+    QCOMPARE(findControl<QLabel>(form, "LabelIwenom").text(), QStringLiteral("1,414"));
 
     qputenv("LC_ALL", locale);
     QCoreApplication::sendEvent(qApp, &change);
     bar.setValue(13);
-    QCOMPARE(Find<QLabel>(form, "LabelWFS").text(), QStringLiteral("1.3"));
+    QCOMPARE(findControl<QLabel>(form, "LabelWFS").text(), QStringLiteral("1.3"));
 }
 
 QTEST_MAIN(FormControlsTest)

@@ -12,7 +12,7 @@ class FormMessagesTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { prepareApplication(); }
 
     void badInputShowsOneBox_data();
     void badInputShowsOneBox();
@@ -60,13 +60,13 @@ void FormMessagesTest::badInputShowsOneBox() {
     QFETCH(QString, message);
     TForm1 form;
     form.show();
-    Find<RadioGroup>(form, "RadioGroupRg").button(rgItem)->click();
-    const QStringList before = Captions(form);
-    const QString coloursBefore = Colours(form);
+    findControl<RadioGroup>(form, "RadioGroupRg").button(rgItem)->click();
+    const QStringList before = resultCaptions(form);
+    const QString coloursBefore = resultColours(form);
 
     BoxCatcher catcher;
-    ReplaceText(Find<QLineEdit>(form, field), text);
-    auto& scrollBar = Find<QScrollBar>(form, "ScrollBarWFS");
+    replaceText(findControl<QLineEdit>(form, field), text);
+    auto& scrollBar = findControl<QScrollBar>(form, "ScrollBarWFS");
     scrollBar.setFocus();
     QTest::keyClick(&scrollBar, Qt::Key_Right);
 
@@ -80,23 +80,23 @@ void FormMessagesTest::badInputShowsOneBox() {
     }
     QStringList expected = before;
     expected[0] = QStringLiteral("1.2");
-    QCOMPARE(Captions(form), expected);
-    QCOMPARE(Colours(form), coloursBefore);
+    QCOMPARE(resultCaptions(form), expected);
+    QCOMPARE(resultColours(form), coloursBefore);
     QVERIFY(form.isVisible());
 
     // A good text again: the next pass completes.
     catcher.clear();
-    ReplaceText(Find<QLineEdit>(form, field), field == u"LabeledEditPnad" ? "100" : "50");
+    replaceText(findControl<QLineEdit>(form, field), field == u"LabeledEditPnad" ? "100" : "50");
     QCOMPARE(catcher.boxes().size(), 0);
-    QCOMPARE(Find<QLabel>(form, "LabelWFS").text(), QStringLiteral("1.2"));
+    QCOMPARE(findControl<QLabel>(form, "LabelWFS").text(), QStringLiteral("1.2"));
 }
 
 void FormMessagesTest::typedRgIsReadOnlyWhenSelected() {
     TForm1 form;
     form.show();
     BoxCatcher catcher;
-    auto& group = Find<RadioGroup>(form, "RadioGroupRg");
-    ReplaceText(Find<QLineEdit>(form, "EditRg"), QStringLiteral("x"));
+    auto& group = findControl<RadioGroup>(form, "RadioGroupRg");
+    replaceText(findControl<QLineEdit>(form, "EditRg"), QStringLiteral("x"));
     QTest::mouseClick(group.button(0), Qt::LeftButton);
     QCOMPARE(catcher.boxes().size(), 0);
     QTest::mouseClick(group.button(2), Qt::LeftButton);
@@ -108,11 +108,11 @@ void FormMessagesTest::everyChangeReportsAnInvalidInputAgain() {
     TForm1 form;
     form.show();
     BoxCatcher catcher;
-    ReplaceText(Find<QLineEdit>(form, "LabeledEditRobc"), QStringLiteral("0"));
-    auto& rg = Find<QLineEdit>(form, "EditRg");
+    replaceText(findControl<QLineEdit>(form, "LabeledEditRobc"), QStringLiteral("0"));
+    auto& rg = findControl<QLineEdit>(form, "EditRg");
     rg.setFocus();
     QTest::keyClicks(&rg, QStringLiteral("12"));
-    QTest::mouseClick(Find<RadioGroup>(form, "RadioGroupRg").button(0), Qt::LeftButton);
+    QTest::mouseClick(findControl<RadioGroup>(form, "RadioGroupRg").button(0), Qt::LeftButton);
     QCOMPARE(catcher.texts(), QStringList(4, QStringLiteral("Musi być Robc > 0")));
 }
 

@@ -13,7 +13,7 @@ class FormResultsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { prepareApplication(); }
 
     void opensWithTheDefaultDesign_data();
     void opensWithTheDefaultDesign();
@@ -64,8 +64,8 @@ void FormResultsTest::opensWithTheDefaultDesign() {
     QFETCH(QString, label);
     QFETCH(QString, caption);
     TForm1 form;
-    QCOMPARE(Find<QLabel>(form, label).text(), caption);
-    QCOMPARE(Colours(form), QStringLiteral("----"));
+    QCOMPARE(findControl<QLabel>(form, label).text(), caption);
+    QCOMPARE(resultColours(form), QStringLiteral("----"));
 }
 
 void FormResultsTest::form1IsTheLiveWindow() {
@@ -113,16 +113,16 @@ void FormResultsTest::everyInputRecalculates() {
     TForm1 form;
     form.show();
     if (auto* field = form.findChild<QLineEdit*>(control)) {
-        ReplaceText(*field, input);
+        replaceText(*field, input);
     } else if (auto* group = form.findChild<RadioGroup*>(control)) {
         QTest::mouseClick(group->button(input.toInt()), Qt::LeftButton);
     } else {
-        auto& scrollBar = Find<QScrollBar>(form, control);
+        auto& scrollBar = findControl<QScrollBar>(form, control);
         scrollBar.setFocus();
         while (scrollBar.value() < input.toInt())
             QTest::keyClick(&scrollBar, Qt::Key_Right);
     }
-    QCOMPARE(Find<QLabel>(form, label).text(), caption);
+    QCOMPARE(findControl<QLabel>(form, label).text(), caption);
 }
 
 void FormResultsTest::scrollSweepHighlights_data() {
@@ -140,16 +140,17 @@ void FormResultsTest::scrollSweepHighlights() {
     QFETCH(QString, bands);
     TForm1 form;
     form.show();
-    Find<RadioGroup>(form, "RadioGroupRg").button(rgItem)->click();
-    auto& scrollBar = Find<QScrollBar>(form, "ScrollBarWFS");
+    findControl<RadioGroup>(form, "RadioGroupRg").button(rgItem)->click();
+    auto& scrollBar = findControl<QScrollBar>(form, "ScrollBarWFS");
     scrollBar.setFocus();
     for (const QString& band : bands.split(QStringLiteral(", "))) {
         const QStringList positionsAndColours = band.split(u' ');
         const QStringList ends = positionsAndColours[0].split(u'-');
         for (int position = ends.first().toInt(); position <= ends.last().toInt(); ++position) {
             QCOMPARE(scrollBar.value(), position);
-            QVERIFY2(Colours(form) == positionsAndColours[1],
-                     qPrintable(QStringLiteral("at %1: %2").arg(position).arg(Colours(form))));
+            QVERIFY2(
+                resultColours(form) == positionsAndColours[1],
+                qPrintable(QStringLiteral("at %1: %2").arg(position).arg(resultColours(form))));
             QTest::keyClick(&scrollBar, Qt::Key_Right);
         }
     }

@@ -16,11 +16,11 @@
 
 namespace {
 
-int TextHeight(const QFont& font) {
+int textHeightOf(const QFont& font) {
     return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
 }
 
-QRect InForm(const QWidget& widget, const TForm1& form) {
+QRect inForm(const QWidget& widget, const TForm1& form) {
     return {widget.mapTo(&form, QPoint(0, 0)), widget.size()};
 }
 
@@ -39,7 +39,7 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { prepareApplication(); }
 
     void designPlaces_data();
     void designPlaces();
@@ -82,9 +82,9 @@ void LayoutTest::designPlaces() {
     QFETCH(QString, control);
     QFETCH(QRect, place);
     TForm1 form;
-    if (TextHeight(form.font()) != 16)
+    if (textHeightOf(form.font()) != 16)
         QSKIP("the layout is scaled on this screen");
-    const QWidget& widget = Find(form, control);
+    const QWidget& widget = findControl(form, control);
     QCOMPARE(widget.pos(), place.topLeft());
     if (!place.isEmpty())
         QCOMPARE(widget.size(), place.size());
@@ -96,7 +96,7 @@ void LayoutTest::windowFontMatchesTheDesign() {
     TForm1 form;
     QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("Liberation Sans"));
     if (form.logicalDpiY() == 96)
-        QCOMPARE(TextHeight(form.font()), 16);
+        QCOMPARE(textHeightOf(form.font()), 16);
 }
 
 // The client area grows and shrinks with the text height, and the two panels fill it at
@@ -104,11 +104,11 @@ void LayoutTest::windowFontMatchesTheDesign() {
 void LayoutTest::panelsFillTheClientArea() {
     TForm1 form;
     const QWidget& client = *form.centralWidget();
-    const double ratio = TextHeight(form.font()) / 16.0;
+    const double ratio = textHeightOf(form.font()) / 16.0;
     QCOMPARE(client.width(), std::lround(538 * ratio));
     QCOMPARE(client.height(), std::lround(527 * ratio));
-    const QRect top = Find(form, "Panel4").geometry();
-    const QRect bottom = Find(form, "Panel1").geometry();
+    const QRect top = findControl(form, "Panel4").geometry();
+    const QRect bottom = findControl(form, "Panel1").geometry();
     QCOMPARE(top.topLeft(), QPoint(0, 0));
     QCOMPARE(top.width(), client.width());
     QCOMPARE(bottom.top(), top.bottom() + 1);
@@ -133,22 +133,22 @@ void LayoutTest::everythingInsideItsParent() {
 void LayoutTest::captionsClearTheirValues() {
     TForm1 form;
     for (const auto& [caption, value] : kCaptionedValues) {
-        const QRect captionPlace = Find(form, caption).geometry();
-        const QRect valuePlace = Find(form, value).geometry();
+        const QRect captionPlace = findControl(form, caption).geometry();
+        const QRect valuePlace = findControl(form, value).geometry();
         QCOMPARE(captionPlace.top(), valuePlace.top());
         QVERIFY2(captionPlace.right() + 4 < valuePlace.left(), caption);
     }
-    const QRect legend = Find(form, "Label13").geometry();
-    QVERIFY(Find(form, "Panel2").geometry().right() < legend.left());
+    const QRect legend = findControl(form, "Label13").geometry();
+    QVERIFY(findControl(form, "Panel2").geometry().right() < legend.left());
 }
 
 // EditRg lies on the third row, right of that button's text; the captions of the two fields
 // sit above them; the large WFS figure stays above the scroll bar.
 void LayoutTest::fieldsAndButtonsDoNotCollide() {
     TForm1 form;
-    const auto& group = Find<RadioGroup>(form, "RadioGroupRg");
-    const QRect third = InForm(*group.button(2), form);
-    const QRect rg = InForm(Find(form, "EditRg"), form);
+    const auto& group = findControl<RadioGroup>(form, "RadioGroupRg");
+    const QRect third = inForm(*group.button(2), form);
+    const QRect rg = inForm(findControl(form, "EditRg"), form);
     QVERIFY(third.top() <= rg.top() && rg.bottom() <= third.bottom());
     for (int index = 0; index < group.count(); ++index) {
         const QRadioButton& button = *group.button(index);
@@ -160,12 +160,13 @@ void LayoutTest::fieldsAndButtonsDoNotCollide() {
             QVERIFY(third.left() + textEnd < rg.left());
     }
     for (const char* field : {"LabeledEditRobc", "LabeledEditPnad"}) {
-        const QRect place = Find(form, field).geometry();
-        const QRect caption = Find(form, QString(field) + ".EditLabel").geometry();
+        const QRect place = findControl(form, field).geometry();
+        const QRect caption = findControl(form, QString(field) + ".EditLabel").geometry();
         QCOMPARE(caption.left(), place.left());
         QCOMPARE(caption.bottom() + 1 + 3, place.top());
     }
-    QVERIFY(Find(form, "LabelWFS").geometry().bottom() < Find(form, "ScrollBarWFS").y());
+    QVERIFY(findControl(form, "LabelWFS").geometry().bottom() <
+            findControl(form, "ScrollBarWFS").y());
 }
 
 // Opaque labels the size of their text: a highlight is a block behind exactly the figure,
@@ -173,7 +174,7 @@ void LayoutTest::fieldsAndButtonsDoNotCollide() {
 void LayoutTest::highlightCoversExactlyTheText() {
     TForm1 form;
     form.show();
-    auto& bar = Find<QScrollBar>(form, "ScrollBarWFS");
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
     for (int position : {11, 15, 100}) {
         bar.setValue(position);
         for (const QLabel* label : form.centralWidget()->findChildren<QLabel*>()) {

@@ -10,13 +10,15 @@
 
 namespace {
 
-void ShowActive(TForm1& form) {
+void showActive(TForm1& form) {
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
 }
 
-QAction& Command(const TForm1& form, const char* name) { return Find<QAction>(form, name); }
+QAction& menuCommand(const TForm1& form, const char* name) {
+    return findControl<QAction>(form, name);
+}
 
 }  // namespace
 
@@ -24,7 +26,7 @@ class MenuTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { prepareApplication(); }
 
     void commandsSitInTheBar();
     void aboutDescribesTheMethod_data();
@@ -35,10 +37,10 @@ class MenuTest : public QObject {
 
 void MenuTest::commandsSitInTheBar() {
     TForm1 form;
-    const QList<QAction*> commands = Find<QMenuBar>(form, "MainMenu1").actions();
+    const QList<QAction*> commands = findControl<QMenuBar>(form, "MainMenu1").actions();
     QCOMPARE(commands.size(), 2);
-    QCOMPARE(commands[0], &Command(form, "Zakocz1"));
-    QCOMPARE(commands[1], &Command(form, "Oprogramie1"));
+    QCOMPARE(commands[0], &menuCommand(form, "Zakocz1"));
+    QCOMPARE(commands[1], &menuCommand(form, "Oprogramie1"));
     QCOMPARE(commands[0]->iconText(), QStringLiteral("Zakończ"));
     QCOMPARE(commands[1]->iconText(), QStringLiteral("O programie"));
     for (const QAction* command : commands)
@@ -57,12 +59,12 @@ void MenuTest::aboutDescribesTheMethod_data() {
 void MenuTest::aboutDescribesTheMethod() {
     QFETCH(BoxCatcher::Dismiss, dismiss);
     TForm1 form;
-    ShowActive(form);
-    const QStringList captions = Captions(form);
-    const QString colours = Colours(form);
+    showActive(form);
+    const QStringList captions = resultCaptions(form);
+    const QString colours = resultColours(form);
     BoxCatcher catcher(dismiss);
     QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
-    ShowActive(form);
+    showActive(form);
     QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
 
     QCOMPARE(catcher.boxes().size(), 2);
@@ -76,8 +78,8 @@ void MenuTest::aboutDescribesTheMethod() {
     QVERIFY2(box.textHeight >= 4 * box.lineHeight, "wrapped into several lines");
     QVERIFY(box.textWidth <= box.screen.width() / 2);
     QVERIFY((box.frame.center() - box.screen.center()).manhattanLength() <= 2);
-    QCOMPARE(Captions(form), captions);
-    QCOMPARE(Colours(form), colours);
+    QCOMPARE(resultCaptions(form), captions);
+    QCOMPARE(resultColours(form), colours);
     QVERIFY(form.isVisible());
 }
 
@@ -98,18 +100,18 @@ void MenuTest::closeEndsWithoutAQuestion() {
     QFETCH(QString, how);
     QFETCH(QString, robc);
     TForm1 form;
-    ShowActive(form);
+    showActive(form);
     BoxCatcher catcher;
-    ReplaceText(Find<QLineEdit>(form, "LabeledEditRobc"), robc);
-    ShowActive(form);
+    replaceText(findControl<QLineEdit>(form, "LabeledEditRobc"), robc);
+    showActive(form);
     catcher.clear();
 
     if (how == u"Alt+Z") {
         QTest::keyClick(&form, Qt::Key_Z, Qt::AltModifier);
     } else if (how == u"click") {
-        auto& bar = Find<QMenuBar>(form, "MainMenu1");
+        auto& bar = findControl<QMenuBar>(form, "MainMenu1");
         QTest::mouseClick(&bar, Qt::LeftButton, {},
-                          bar.actionGeometry(&Command(form, "Zakocz1")).center());
+                          bar.actionGeometry(&menuCommand(form, "Zakocz1")).center());
     } else {
         form.close();
     }

@@ -33,7 +33,7 @@ class VirtualDisplay {
 };
 
 // The mapped window of that title once it is there, or 0 when the time is up.
-XDisplayClient::WindowId WaitForWindow(const XDisplayClient& client, const char* title,
+XDisplayClient::WindowId waitForWindow(const XDisplayClient& client, const char* title,
                                        int milliseconds) {
     QElapsedTimer waited;
     waited.start();
@@ -86,7 +86,7 @@ void ProgramExitTest::endsWithCodeZero() {
     program.start(QStringLiteral(FERROWID_PROGRAM), {});
     QVERIFY(program.waitForStarted());
 
-    const XDisplayClient::WindowId window = WaitForWindow(client, "Ferrowid", 30000);
+    const XDisplayClient::WindowId window = waitForWindow(client, "Ferrowid", 30000);
     QVERIFY2(window != 0, program.readAllStandardError().right(2000).constData());
     if (how == u"Alt+Z") {
         client.focus(window);

@@ -15,7 +15,7 @@ class ShellTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { prepareApplication(); }
 
     void errorBoxAddsAFullStop_data();
     void errorBoxAddsAFullStop();
@@ -61,7 +61,7 @@ void ShellTest::errorBoxAddsAFullStop() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     BoxCatcher catcher;
-    ShowError(Exception(message.toStdString()));
+    showError(Exception(message.toStdString()));
     QCOMPARE(catcher.boxes().size(), 1);
     const SeenBox& box = catcher.boxes().first();
     QCOMPARE(box.text, shown);
@@ -81,7 +81,7 @@ void ShellTest::informationBoxIsPlain_data() {
 void ShellTest::informationBoxIsPlain() {
     QFETCH(BoxCatcher::Dismiss, dismiss);
     BoxCatcher catcher(dismiss);
-    ShowInformation(QStringLiteral("Musi być Robc > 0"));
+    showInformation(QStringLiteral("Musi być Robc > 0"));
     QCOMPARE(catcher.boxes().size(), 1);
     const SeenBox& box = catcher.boxes().first();
     QCOMPARE(box.text, QStringLiteral("Musi być Robc > 0"));
@@ -105,7 +105,7 @@ void ShellTest::failedStartShowsOneBoxAndEnds() {
     QFETCH(int, kind);
     QFETCH(QString, shown);
     BoxCatcher catcher;
-    const int exitCode = RunMainWindow([kind]() -> std::unique_ptr<QWidget> {
+    const int exitCode = runMainWindow([kind]() -> std::unique_ptr<QWidget> {
         if (kind == 0)
             throw Exception("Nie ma okna");
         if (kind == 1)
@@ -120,7 +120,7 @@ void ShellTest::failedStartShowsOneBoxAndEnds() {
 void ShellTest::closingTheWindowEndsTheRun() {
     QWidget* shown = nullptr;
     bool wasVisible = false;
-    const int exitCode = RunMainWindow([&] {
+    const int exitCode = runMainWindow([&] {
         auto window = std::make_unique<QWidget>();
         shown = window.get();
         QTimer::singleShot(0, shown, [&] {

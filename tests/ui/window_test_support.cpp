@@ -14,7 +14,7 @@
 #include "floating_point.h"
 #include "recalculation_pass.h"
 
-void PrepareApplication() {
+void prepareApplication() {
     InitFloatingPoint();
     LoadDecimalSeparator();
     QApplication::setApplicationDisplayName(kApplicationTitle);
@@ -72,7 +72,7 @@ void BoxCatcher::look() {
     });
 }
 
-void ReplaceText(QLineEdit& field, const QString& text) {
+void replaceText(QLineEdit& field, const QString& text) {
     field.setFocus();
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) {
@@ -83,18 +83,18 @@ void ReplaceText(QLineEdit& field, const QString& text) {
     }
 }
 
-QStringList Captions(const TForm1& form) {
+QStringList resultCaptions(const TForm1& form) {
     QStringList captions;
     for (int index = 0; index < kResultLabelCount; ++index) {
-        captions << Find<QLabel>(form, LabelName(static_cast<ResultLabel>(index))).text();
+        captions << findControl<QLabel>(form, LabelName(static_cast<ResultLabel>(index))).text();
     }
     return captions;
 }
 
-QString Colours(const TForm1& form) {
+QString resultColours(const TForm1& form) {
     QString colours;
     for (const char* name : {"LabelUweprzep", "LabelIweprzet", "LabelPweinf", "LabelPwe0"}) {
-        const QLabel& label = Find<QLabel>(form, name);
+        const QLabel& label = findControl<QLabel>(form, name);
         const QColor colour = label.palette().color(QPalette::Window);
         colours += colour == QColor(255, 255, 0)                       ? u'Y'
                    : colour == QColor(255, 0, 0)                       ? u'R'

@@ -11,7 +11,7 @@ class TForm1;
 
 // What every UI test needs before its first window: the floating-point environment, the
 // separator of the locale the test runs in, and the application title.
-void PrepareApplication();
+void prepareApplication();
 
 // One message box as the user saw it.
 struct SeenBox {
@@ -50,11 +50,11 @@ class BoxCatcher : public QObject {
 };
 
 // Replaces a field's whole text in one edit, as selecting all and pasting (or deleting) does.
-void ReplaceText(QLineEdit& field, const QString& text);
+void replaceText(QLineEdit& field, const QString& text);
 
 // A control of the window by its layout name; fails the test when it is missing.
 template <class Control = QWidget>
-Control& Find(const QWidget& root, const QString& name) {
+Control& findControl(const QWidget& root, const QString& name) {
     auto* control = root.findChild<Control*>(name);
     if (control == nullptr)
         qFatal("no control %s", qPrintable(name));
@@ -62,7 +62,7 @@ Control& Find(const QWidget& root, const QString& name) {
 }
 
 // The captions of the fifteen labels the recalculation writes, in writing order.
-QStringList Captions(const TForm1& form);
+QStringList resultCaptions(const TForm1& form);
 // The background colours of the four highlighted labels as "-", "Y" or "R" for button face,
 // yellow and red, in writing order.
-QString Colours(const TForm1& form);
+QString resultColours(const TForm1& form);
