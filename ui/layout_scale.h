@@ -21,8 +21,6 @@ class LayoutScale {
     // is the scaled right edge minus the scaled left edge, and likewise the height.
     QRect operator()(const Bounds& design) const;
 
-    bool changesNothing() const { return measured_ == kDesignTextHeight; }
-
   private:
     int measured_;
 };

@@ -5,14 +5,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 // jpeglib.h uses FILE and size_t without including their headers.
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "box_catcher.h"
 #include "pictures.h"
 #include "schematic_image.h"
 #include "schematic_picture.h"
@@ -149,26 +148,6 @@ TEST(SchematicImage, DecodesOnTheFirstPaintOnly) {
     }
 }
 
-// Collects the message boxes that open while the event loop runs, closing each one.
-class MessageBoxWatcher {
-  public:
-    MessageBoxWatcher() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts_.push_back(box->text());
-                box->accept();
-            }
-        });
-        timer_.start(10);
-    }
-
-    const std::vector<QString>& texts() const { return texts_; }
-
-  private:
-    QTimer timer_;
-    std::vector<QString> texts_;
-};
-
 void runEventsFor(int milliseconds) {
     QElapsedTimer clock;
     clock.start();
@@ -180,7 +159,7 @@ TEST(SchematicImage, DamagedPictureShowsOneErrorBoxAndTheWindowGoesOn) {
     QByteArray damaged = schematicJpeg();
     damaged[1] = 0;  // no start-of-image marker
     Window window(damaged, {465, 201});
-    MessageBoxWatcher watcher;
+    BoxCatcher catcher;
 
     window.widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.widget));
@@ -189,8 +168,8 @@ TEST(SchematicImage, DamagedPictureShowsOneErrorBoxAndTheWindowGoesOn) {
     window.image->update();
     runEventsFor(200);
 
-    ASSERT_EQ(watcher.texts().size(), 1u);
-    EXPECT_EQ(watcher.texts()[0], QStringLiteral("JPEG error #%1.").arg(JERR_NO_SOI));
+    ASSERT_EQ(catcher.texts().size(), 1);
+    EXPECT_EQ(catcher.texts()[0], QStringLiteral("JPEG error #%1.").arg(JERR_NO_SOI));
     EXPECT_TRUE(window.image->picture().isNull());
     const QImage shown = window.panel->grab().toImage();
     EXPECT_EQ(shown.pixel(kImageCorner + QPoint(200, 60)), kPanelColour.rgb()) << "empty box";

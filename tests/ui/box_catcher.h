@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+// One message box as the user saw it.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    Qt::TextFormat textFormat;
+    int buttonCount;
+    bool okIsDefaultAndEscape;
+    QRect frame;
+    QRect screen;  // available area of the screen it opened on
+    int textWidth;
+    int textHeight;
+    int lineHeight;
+};
+
+// Watches for modal message boxes while a test acts on the window, writes down each one and
+// dismisses it the chosen way, as a user would.
+class BoxCatcher : public QObject {
+  public:
+    enum class Dismiss { Enter, Escape, ClickOk, CloseButton };
+
+    explicit BoxCatcher(Dismiss how = Dismiss::Enter, int delayMilliseconds = 0);
+
+    const QList<SeenBox>& boxes() const { return boxes_; }
+    QStringList texts() const;
+    void clear() { boxes_.clear(); }
+
+  private:
+    void look();
+
+    Dismiss how_;
+    int delay_;
+    QTimer timer_;
+    QList<SeenBox> boxes_;
+};
