@@ -12,7 +12,7 @@ inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kGreen{0, 255, 0};
 
-// An RGB picture being drawn. Every range is inclusive at both ends, as pixel tables are read.
+// An RGB picture being drawn. Every range is inclusive at both ends.
 class Raster {
   public:
     Raster(int width, int height, Rgb background)

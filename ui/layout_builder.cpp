@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kScrollBarMaximum = 100;
 
-// The form's style times the hint's appearance.
+// A hint's text and how long it stays up; the form's style sets how soon it appears.
 void setHint(QWidget& widget, const char* hint, QStyle& style) {
     if (hint == nullptr)
         return;
@@ -153,7 +153,8 @@ void buildLayout(QWidget& clientArea, QStyle& style) {
         built.insert(widget->objectName(), widget);
     }
 
-    // Completing the load in the final fonts.
+    // Every control has its final font now: the labels fit their texts, the labelled fields
+    // place their caption labels and the radio buttons are arranged.
     for (AutoSizeLabel* label : clientArea.findChildren<AutoSizeLabel*>())
         label->fitToText();
     for (LabeledEdit* edit : clientArea.findChildren<LabeledEdit*>())

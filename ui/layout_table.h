@@ -4,7 +4,7 @@
 
 #include "recalculation_pass.h"
 
-// The window's layout as it was drawn: positions and sizes in pixels of a screen on which the
+// The window's layout: positions and sizes in pixels of a screen on which the
 // window font's text height is 16 (layout_scale.h adapts them to other screens). Left and top
 // are relative to the parent's outer top-left corner.
 

@@ -2,8 +2,8 @@
 
 #include <QScrollBar>
 
-// A horizontal scroll bar that takes the keyboard focus and moves as on the desktop the layout
-// was drawn for: Left, Up and Page Up go towards the minimum, Right, Down and Page Down towards
+// A horizontal scroll bar that takes the keyboard focus and moves one step per key, whatever
+// the desktop's style: Left, Up and Page Up go towards the minimum, Right, Down and Page Down towards
 // the maximum, Home and End to the ends. A modal box that opens while an arrow, the trough or
 // the thumb is held ends that press, so a held button cannot step again behind the box.
 class StepScrollBar : public QScrollBar {

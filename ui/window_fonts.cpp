@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr double kDesignDotsPerInch = 96;
+constexpr double kUnscaledDotsPerInch = 96;
 constexpr int kWindowFontPixels = 14;  // text height 16
-// The design's face is narrower than Liberation Sans at the same text height; narrowed by this
-// much, every caption has the width the layout gives it.
+// Liberation Sans at that text height is wider than the layout's caption widths allow; narrowed
+// by this much, every caption has the width the layout gives it.
 constexpr int kStretchPercent = 93;
-// LabelWFS: "MS Sans Serif" of height 23, text height 29; 25 pixels measure 28.
+// LabelWFS's own font: text height 29 in the layout; 25 pixels measure 28.
 constexpr int kLargeFontPixels = 25;
-// The legend: height 12, text height 13; 11 pixels measure 13.
+// The legend's own font: text height 13 in the layout; 11 pixels measure 13.
 constexpr int kLegendFontPixels = 11;
 
 QFont sansOfPixels(int pixels) {
@@ -26,8 +26,8 @@ QFont sansOfPixels(int pixels) {
 }  // namespace
 
 QFont windowFont(double logicalDotsPerInch) {
-    return sansOfPixels(
-        static_cast<int>(std::lround(kWindowFontPixels * logicalDotsPerInch / kDesignDotsPerInch)));
+    return sansOfPixels(static_cast<int>(
+        std::lround(kWindowFontPixels * logicalDotsPerInch / kUnscaledDotsPerInch)));
 }
 
 QFont ownFontFor(OwnFont font, const LayoutScale& scale) {
