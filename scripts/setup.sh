@@ -28,5 +28,5 @@ fi
 
 # The options stated, so that a build directory configured otherwise by hand still tests all.
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DFERROWID_GUI=ON -DFERROWID_TESTS=ON -DFERROWID_BENCH=ON >/dev/null
+    -DFERROWID_GUI=ON -DBUILD_TESTING=ON -DFERROWID_BENCH=ON >/dev/null
 cmake --build "$build_dir"

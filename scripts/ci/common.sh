@@ -26,6 +26,6 @@ build_calc_tests() {
     shift
     cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_C_FLAGS_RELEASE=-O1 -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
-        -DFERROWID_GUI=OFF -DFERROWID_BENCH=OFF "$@" >/dev/null
+        -DFERROWID_GUI=OFF -DBUILD_TESTING=ON -DFERROWID_BENCH=OFF "$@" >/dev/null
     cmake --build "$root/$dir"
 }

@@ -7,7 +7,7 @@ ensure_packages clang-14 libclang-rt-14-dev
 # for readable reports.
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
-    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DFERROWID_BENCH=OFF \
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DBUILD_TESTING=ON -DFERROWID_BENCH=OFF \
     -DCMAKE_C_FLAGS_SANITIZE="-O1 -gline-tables-only $flags" \
     -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only $flags" \
     -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" >/dev/null
