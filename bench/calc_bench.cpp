@@ -9,18 +9,18 @@ namespace {
 // A window that keeps nothing: the pass's own cost.
 class NullView : public RecalculationView {
   public:
-    std::string FieldText(InputField field) const override {
-        return field == InputField::LabeledEditPnad ? "100" : "50";
+    std::string inputText(InputText input) const override {
+        return input == InputText::Pnad ? "100" : "50";
     }
-    int ScrollPosition() const override { return position; }
-    int SelectedRgItem() const override { return kRgEqualsRobc; }
-    void SetCaption(ResultLabel, const std::string& caption) override {
-        benchmark::DoNotOptimize(caption.data());
+    int wfsTenths() const override { return position; }
+    std::optional<RgChoice> rgChoice() const override { return RgChoice::EqualsRobc; }
+    void showValue(ShownValue, const std::string& text) override {
+        benchmark::DoNotOptimize(text.data());
     }
-    void SetLabelColour(ResultLabel, Highlight colour) override {
-        benchmark::DoNotOptimize(colour);
+    void showOverload(ShownValue, Overload overload) override {
+        benchmark::DoNotOptimize(overload);
     }
-    void ShowInformation(const std::string&) override {}
+    void showInformation(const std::string&) override {}
     int position = 11;
 };
 
@@ -29,7 +29,7 @@ void BM_RecalculationPass(benchmark::State& state) {
     NullView view;
     for (auto _ : state) {
         view.position = view.position == 100 ? 11 : view.position + 1;
-        RecalculateDesign(design, view);
+        recalculateDesign(design, view);
     }
 }
 BENCHMARK(BM_RecalculationPass);

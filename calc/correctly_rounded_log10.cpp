@@ -24,6 +24,8 @@
 
 namespace {
 
+using namespace wideFixed;
+
 constexpr int kUsualFractionLimbs = 2;  // 128 bits decide all but a few cases next to 1
 constexpr int kLimbBits = 64;
 constexpr int kSteps = 64;  // c = 1 + j/64
@@ -40,13 +42,13 @@ Number atanhOfRatio(int fractionLimbs, std::uint64_t p, std::uint64_t q) {
     Number sum = zeroOfWidth(fractionLimbs);
     Number power = zeroOfWidth(fractionLimbs);
     Number term = zeroOfWidth(fractionLimbs);
-    SetRatio(power, p, q);
-    for (std::uint64_t k = 0; !IsZero(power); ++k) {
+    setRatio(power, p, q);
+    for (std::uint64_t k = 0; !isZero(power); ++k) {
         term = power;
-        DivideSmall(term, 2 * k + 1);
-        AddTo(sum, term);
-        MultiplySmall(power, p * p);
-        DivideSmall(power, q * q);
+        divideSmall(term, 2 * k + 1);
+        addTo(sum, term);
+        multiplySmall(power, p * p);
+        divideSmall(power, q * q);
     }
     return sum;
 }
@@ -54,10 +56,10 @@ Number atanhOfRatio(int fractionLimbs, std::uint64_t p, std::uint64_t q) {
 // 2·atanh(p/q) evaluated one limb wider and narrowed: within 1 u plus a vanishing fraction.
 Number twiceAtanhOfRatio(int fractionLimbs, std::uint64_t p, std::uint64_t q) {
     Number wide = atanhOfRatio(fractionLimbs + 1, p, q);
-    MultiplySmall(wide, 2);
-    Number narrow = zeroOfWidth(fractionLimbs);
-    Narrow(narrow, wide);
-    return narrow;
+    multiplySmall(wide, 2);
+    Number result = zeroOfWidth(fractionLimbs);
+    narrow(result, wide);
+    return result;
 }
 
 // The constants of one working precision.
@@ -68,9 +70,9 @@ class Constants {
     // acc += ln(1 + j/64), within 2 u.
     void addLnOfStep(Limbs acc, int j) const {
         if (stepTable_.empty()) {
-            AddTo(acc, computeLnOfStep(j));
+            addTo(acc, computeLnOfStep(j));
         } else {
-            AddTo(acc, stepTable_[static_cast<std::size_t>(j)]);
+            addTo(acc, stepTable_[static_cast<std::size_t>(j)]);
         }
     }
 
@@ -95,27 +97,27 @@ Constants::Constants(int limbs, bool withStepTable) : fractionLimbs(limbs) {
     // than needed, then narrowed.
     const int wide = limbs + 1;
     Number wideLn2 = atanhOfRatio(wide, 1, 3);
-    MultiplySmall(wideLn2, 2);
+    multiplySmall(wideLn2, 2);
     Number wideLn10 = atanhOfRatio(wide, 1, 9);
-    MultiplySmall(wideLn10, 2);
+    multiplySmall(wideLn10, 2);
     Number threeLn2 = wideLn2;
-    MultiplySmall(threeLn2, 3);
-    AddTo(wideLn10, threeLn2);
+    multiplySmall(threeLn2, 3);
+    addTo(wideLn10, threeLn2);
     Number one = zeroOfWidth(wide);
-    SetInteger(one, 1);
+    setInteger(one, 1);
     Number wideInverse = zeroOfWidth(wide);
-    Divide(wideInverse, one, wideLn10);
+    divide(wideInverse, one, wideLn10);
 
     ln2 = zeroOfWidth(limbs);
-    Narrow(ln2, wideLn2);
+    narrow(ln2, wideLn2);
     inverseLn10 = zeroOfWidth(limbs);
-    Narrow(inverseLn10, wideInverse);
+    narrow(inverseLn10, wideInverse);
 
     const int fractionBits = limbs * kLimbBits;
     const int terms = (fractionBits + 1 + 15) / 16 + 1;
     for (int k = 0; k < terms; ++k) {
         Number reciprocal = zeroOfWidth(limbs);
-        SetRatio(reciprocal, 1, 2 * static_cast<std::uint64_t>(k) + 1);
+        setRatio(reciprocal, 1, 2 * static_cast<std::uint64_t>(k) + 1);
         oddReciprocals.push_back(std::move(reciprocal));
     }
     if (withStepTable) {
@@ -151,7 +153,7 @@ bool anyBitBelow(ConstLimbs x, int end) {
 }
 
 bool exceedsUnits(ConstLimbs x, std::uint64_t units) {
-    return x[0] > units || !IsZero(x.subspan(1));
+    return x[0] > units || !isZero(x.subspan(1));
 }
 
 Rounded roundToSignificand(ConstLimbs x) {
@@ -201,8 +203,8 @@ std::optional<Binary64Significand> attempt(double x, const Constants& k) {
 
     // |z| = |M − C| / (M + C) within 1 u; w = z² within 2·|z| + 1 < 1.01 u.
     const bool zNegative = M < C;
-    SetRatio(z, zNegative ? C - M : M - C, M + C);
-    Multiply(w, z, z);
+    setRatio(z, zNegative ? C - M : M - C, M + C);
+    multiply(w, z, z);
 
     // Horner: every step loses < 1 u to truncation, < 1 u in the coefficient and < 1.01 u
     // through w, and damps what came before by w: the sum is within 3.1 u, 4.1 u with the
@@ -211,28 +213,28 @@ std::optional<Binary64Significand> attempt(double x, const Constants& k) {
     const std::size_t terms = k.oddReciprocals.size();
     std::copy(k.oddReciprocals.back().begin(), k.oddReciprocals.back().end(), acc.begin());
     for (std::size_t i = terms - 1; i-- > 0;) {
-        Multiply(scratch, acc, w);
-        AddTo(scratch, k.oddReciprocals[i]);
+        multiply(scratch, acc, w);
+        addTo(scratch, k.oddReciprocals[i]);
         std::swap(acc, scratch);
     }
     // 2·|atanh z| = 2·|z|·Σ: within 2·(|z|·4.1 + 1.0001 + 1) < 4.1 u.
-    Multiply(atanh, z, acc);
-    MultiplySmall(atanh, 2);
+    multiply(atanh, z, acc);
+    multiplySmall(atanh, 2);
 
     // ln x as the difference of its positive and negative parts, within 2·|e| + 7 u.
-    SetInteger(positive, 0);
-    SetInteger(negative, 0);
+    setInteger(positive, 0);
+    setInteger(negative, 0);
     const Limbs eTerm = e < 0 ? negative : positive;
     std::copy(k.ln2.begin(), k.ln2.end(), eTerm.begin());
-    MultiplySmall(eTerm, static_cast<std::uint64_t>(e < 0 ? -e : e));
+    multiplySmall(eTerm, static_cast<std::uint64_t>(e < 0 ? -e : e));
     k.addLnOfStep(positive, j);
-    AddTo(zNegative ? negative : positive, atanh);
-    const bool resultNegative = Compare(positive, negative) < 0;
+    addTo(zNegative ? negative : positive, atanh);
+    const bool resultNegative = compare(positive, negative) < 0;
     const Limbs lnX = resultNegative ? negative : positive;
-    SubtractFrom(lnX, resultNegative ? positive : negative);
+    subtractFrom(lnX, resultNegative ? positive : negative);
 
     // |log10 x| = |ln x| / ln 10: within 0.44·(2·|e| + 7) + 2·|ln x| + 1 u.
-    Multiply(y, lnX, k.inverseLn10);
+    multiply(y, lnX, k.inverseLn10);
     const std::uint64_t bound =
         static_cast<std::uint64_t>(e < 0 ? -e : e) + 2 * (lnX[width - 1] + 1) + 5;
 
@@ -240,8 +242,8 @@ std::optional<Binary64Significand> attempt(double x, const Constants& k) {
     if (!exceedsUnits(y, bound))
         return std::nullopt;
     std::copy(y.begin(), y.end(), high.begin());
-    AddUnits(high, bound);
-    SubtractUnits(y, bound);
+    addUnits(high, bound);
+    subtractUnits(y, bound);
     const Rounded below = roundToSignificand(y);
     if (!(below == roundToSignificand(high)))
         return std::nullopt;
@@ -250,7 +252,7 @@ std::optional<Binary64Significand> attempt(double x, const Constants& k) {
 
 }  // namespace
 
-Binary64Significand CorrectlyRoundedLog10(double positive, int limbs) {
+Binary64Significand correctlyRoundedLog10(double positive, int limbs) {
     if (positive == 1)
         return {};
     static const Constants usual(kUsualFractionLimbs, true);
@@ -264,6 +266,6 @@ Binary64Significand CorrectlyRoundedLog10(double positive, int limbs) {
     }
 }
 
-Binary64Significand CorrectlyRoundedLog10(double positive) {
-    return CorrectlyRoundedLog10(positive, kUsualFractionLimbs);
+Binary64Significand correctlyRoundedLog10(double positive) {
+    return correctlyRoundedLog10(positive, kUsualFractionLimbs);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 #include "errors.h"
 
 #if FERROWID_SOFT_EXTENDED
-#include "soft_extended_bits.h"
+#include "extended_soft_bits.h"
 #else
-#include <cfloat>
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
-              "long double is not the 80-bit extended format: build with FERROWID_SOFT_EXTENDED");
+#include "extended_native_bits.h"
 #endif
 
 // A number in the 80-bit extended format: 64-bit significand, 15-bit exponent with denormals,
@@ -18,23 +17,41 @@ static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
 // operation, a division by zero or an overflow. Underflow and inexact results stay silent.
 //
 // Where long double is that format the hardware does the work; elsewhere (64-bit ARM, where
-// long double is quad precision) an exact emulation on MPFR gives the same bits.
+// long double is quad precision) an exact emulation on MPFR gives the same bits. Either back
+// end supplies the same raw operations in namespace extendedBits, which raise nothing; the
+// faults are found here, from the values.
 class Extended {
   public:
     constexpr Extended() = default;
-    Extended(double value);  // widening a double is exact
+    Extended(double value) : bits_(extendedBits::fromDouble(value)) {}  // widening is exact
 
-    friend Extended operator+(Extended a, Extended b);
-    friend Extended operator-(Extended a, Extended b);
-    friend Extended operator*(Extended a, Extended b);
-    friend Extended operator/(Extended a, Extended b);
+    friend Extended operator+(Extended a, Extended b) {
+        return checked(extendedBits::add(a.bits_, b.bits_), a, b);
+    }
+    friend Extended operator-(Extended a, Extended b) {
+        return checked(extendedBits::subtract(a.bits_, b.bits_), a, b);
+    }
+    friend Extended operator*(Extended a, Extended b) {
+        return checked(extendedBits::multiply(a.bits_, b.bits_), a, b);
+    }
+    friend Extended operator/(Extended a, Extended b) {
+        if (extendedBits::isZero(b.bits_) && a.isFinite() && !extendedBits::isZero(a.bits_))
+            throw EZeroDivide();
+        return checked(extendedBits::divide(a.bits_, b.bits_), a, b);
+    }
 
-    friend bool operator<(Extended a, Extended b);
-    friend bool operator>(Extended a, Extended b);
+    friend bool operator>(Extended a, Extended b) {
+        return extendedBits::isGreater(a.bits_, b.bits_);
+    }
 
     // Rounds to the nearest double; a value beyond the double range raises EOverflow, a value
     // too small for a double becomes a denormal or zero silently.
-    double toDouble() const;
+    double toDouble() const {
+        const double rounded = extendedBits::toDouble(bits_);
+        if (std::isinf(rounded) && isFinite())
+            throw EOverflow();
+        return rounded;
+    }
 
     // The square root and the base-10 logarithm of a double, correctly rounded to extended
     // precision, so that every platform gets the same bits.
@@ -46,26 +63,25 @@ class Extended {
     // digits holds decimal digits only.
     static Extended fromDecimal(std::string_view digits, long exponent10);
 
-    bool isFinite() const;
-    Extended negated() const;
+    bool isFinite() const { return extendedBits::isFinite(bits_); }
+    Extended negated() const { return {FromBits{}, extendedBits::negated(bits_)}; }
     // Exact wherever long double holds every extended value (the 80-bit format or quad).
-    long double toLongDouble() const;
+    long double toLongDouble() const { return extendedBits::toLongDouble(bits_); }
 
   private:
-#if FERROWID_SOFT_EXTENDED
-    using Bits = SoftExtendedBits;
-#else
-    using Bits = long double;
-#endif
+    using Bits = extendedBits::Bits;
     struct FromBits {};
-    constexpr Extended(FromBits, Bits bits) : bits_(bits) {}
+    Extended(FromBits, const Bits& bits) : bits_(bits) {}
 
     // An infinite or not-a-number result from finite operands is the fault of this operation.
-    static Extended checked(Extended result, Extended a, Extended b);
+    static Extended checked(const Bits& result, Extended a, Extended b) {
+        if (!extendedBits::isFinite(result) && a.isFinite() && b.isFinite()) {
+            if (extendedBits::isNotANumber(result))
+                throw EInvalidOp();
+            throw EOverflow();
+        }
+        return {FromBits{}, result};
+    }
 
     Bits bits_{};
 };
-
-#if !FERROWID_SOFT_EXTENDED
-#include "extended_native.h"
-#endif

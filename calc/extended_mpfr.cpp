@@ -7,13 +7,13 @@
 #include <cmath>
 #include <string>
 
-#include "extended.h"
+#include "extended_soft_bits.h"
 
 static_assert(GMP_NUMB_BITS == 64, "the 64-bit significand is taken to be one limb");
 
+namespace extendedBits {
 namespace {
 
-using Bits = SoftExtendedBits;
 using Class = Bits::Class;
 
 constexpr mpfr_prec_t kPrecision = 64;
@@ -106,100 +106,60 @@ Bits apply(UnaryOperation operation, const Bits& a) {
     return rounded(result, operation(result.get(), x.get(), MPFR_RNDN));
 }
 
-bool isFinite(const Bits& bits) { return bits.kind == Class::Zero || bits.kind == Class::Regular; }
-
 }  // namespace
 
-Extended::Extended(double value) {
-    bits_.negative = std::signbit(value);
+Bits fromDouble(double value) {
+    Bits bits;
+    bits.negative = std::signbit(value);
     if (std::isnan(value)) {
-        bits_.kind = Class::NotANumber;
+        bits.kind = Class::NotANumber;
     } else if (std::isinf(value)) {
-        bits_.kind = Class::Infinity;
+        bits.kind = Class::Infinity;
     } else if (value != 0) {
         // value = f × 2^e with f in [0.5, 1): f's 53 bits are the significand's top bits.
         int exponent = 0;
         const double fraction = std::frexp(std::fabs(value), &exponent);
-        bits_.kind = Class::Regular;
-        bits_.significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-        bits_.exponent = exponent;
+        bits.kind = Class::Regular;
+        bits.significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+        bits.exponent = exponent;
     }
+    return bits;
 }
 
-bool Extended::isFinite() const { return ::isFinite(bits_); }
+Bits add(const Bits& a, const Bits& b) { return apply(mpfr_add, a, b); }
+Bits subtract(const Bits& a, const Bits& b) { return apply(mpfr_sub, a, b); }
+Bits multiply(const Bits& a, const Bits& b) { return apply(mpfr_mul, a, b); }
+Bits divide(const Bits& a, const Bits& b) { return apply(mpfr_div, a, b); }
 
-Extended Extended::checked(Extended result, Extended a, Extended b) {
-    if (!result.isFinite() && a.isFinite() && b.isFinite()) {
-        if (result.bits_.kind == Class::NotANumber)
-            throw EInvalidOp();
-        throw EOverflow();
-    }
-    return result;
-}
-
-Extended operator+(Extended a, Extended b) {
-    return Extended::checked({Extended::FromBits{}, apply(mpfr_add, a.bits_, b.bits_)}, a, b);
-}
-Extended operator-(Extended a, Extended b) {
-    return Extended::checked({Extended::FromBits{}, apply(mpfr_sub, a.bits_, b.bits_)}, a, b);
-}
-Extended operator*(Extended a, Extended b) {
-    return Extended::checked({Extended::FromBits{}, apply(mpfr_mul, a.bits_, b.bits_)}, a, b);
-}
-Extended operator/(Extended a, Extended b) {
-    if (b.bits_.kind == Class::Zero && a.bits_.kind == Class::Regular)
-        throw EZeroDivide();
-    return Extended::checked({Extended::FromBits{}, apply(mpfr_div, a.bits_, b.bits_)}, a, b);
+Bits negated(const Bits& a) {
+    Bits bits = a;
+    bits.negative = !bits.negative;
+    return bits;
 }
 
-bool operator<(Extended a, Extended b) {
-    View x(a.bits_), y(b.bits_);
-    return mpfr_less_p(x.get(), y.get()) != 0;
-}
-bool operator>(Extended a, Extended b) {
-    View x(a.bits_), y(b.bits_);
+bool isGreater(const Bits& a, const Bits& b) {
+    View x(a), y(b);
     return mpfr_greater_p(x.get(), y.get()) != 0;
 }
 
-double Extended::toDouble() const {
-    View x(bits_);
-    const double rounded = mpfr_get_d(x.get(), MPFR_RNDN);
-    if (std::isinf(rounded) && isFinite())
-        throw EOverflow();
-    return rounded;
+double toDouble(const Bits& a) {
+    View x(a);
+    return mpfr_get_d(x.get(), MPFR_RNDN);
 }
 
-Extended Extended::sqrtOf(double x) {
-    if (x < 0)
-        throw EInvalidOp();
-    return {FromBits{}, apply(mpfr_sqrt, Extended(x).bits_)};
+long double toLongDouble(const Bits& a) {
+    View x(a);
+    return mpfr_get_ld(x.get(), MPFR_RNDN);
 }
 
-Extended Extended::log10Of(double x) {
-    if (x < 0 || std::isnan(x))
-        throw EInvalidOp();
-    if (x == 0)
-        throw EZeroDivide();
-    return {FromBits{}, apply(mpfr_log10, Extended(x).bits_)};
-}
+Bits squareRoot(double x) { return apply(mpfr_sqrt, fromDouble(x)); }
+Bits decimalLogarithm(double positive) { return apply(mpfr_log10, fromDouble(positive)); }
 
-Extended Extended::fromDecimal(std::string_view digits, long exponent10) {
-    std::string text(digits);
-    text += 'e';
-    text += std::to_string(exponent10);
+Bits fromDecimalText(const std::string& text) {
     const ExtendedRange range;
     View result;
     const int inexact = mpfr_strtofr(result.get(), text.c_str(), nullptr, 10, MPFR_RNDN);
-    return {FromBits{}, rounded(result, inexact)};
+    return rounded(result, inexact);
 }
 
-Extended Extended::negated() const {
-    Bits bits = bits_;
-    bits.negative = !bits.negative;
-    return {FromBits{}, bits};
-}
-
-long double Extended::toLongDouble() const {
-    View x(bits_);
-    return mpfr_get_ld(x.get(), MPFR_RNDN);
-}
+}  // namespace extendedBits

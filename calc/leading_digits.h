@@ -10,4 +10,4 @@ struct LeadingDigits {
     int exponent;
 };
 
-LeadingDigits EighteenDigitsOf(double positive);
+LeadingDigits eighteenDigitsOf(double positive);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "decimal_separator.h"
 #include "leading_digits.h"
 
 namespace {
@@ -33,7 +32,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-DecimalForm ToDecimalForm(double value, int precision) {
+DecimalForm toDecimalForm(double value, int precision) {
     DecimalForm form;
     if (std::isnan(value)) {
         form.kind = DecimalForm::Kind::NotANumber;
@@ -50,7 +49,7 @@ DecimalForm ToDecimalForm(double value, int precision) {
     }
 
     // Half up on the 18-digit form, so a double just below a tie rounds down.
-    const LeadingDigits leading = EighteenDigitsOf(std::fabs(value));
+    const LeadingDigits leading = eighteenDigitsOf(std::fabs(value));
     const int kept = clampPrecision(precision);
     const std::uint64_t unit = kPowersOfTen[kFullDigits - kept];
     std::uint64_t prefix = leading.digits / unit;
@@ -116,14 +115,12 @@ std::string layOutGeneral(const DecimalForm& form, int precision, char separator
 
 }  // namespace
 
-std::string NumberToText(double value, int precision) {
-    const char separator = LocaleDecimalSep;
+std::string NumberToText(double value, int precision, char separator) {
     const int p = clampPrecision(precision);
-    return layOutGeneral(ToDecimalForm(value, p), p, separator);
+    return layOutGeneral(toDecimalForm(value, p), p, separator);
 }
 
-Extended ReadNumber(const std::string& text) {
-    const char separator = LocaleDecimalSep;
+Extended ReadNumber(const std::string& text, char separator) {
     const auto invalid = [&text] { return EConvertError(text); };
     const std::size_t end = text.size();
     std::size_t i = 0;
@@ -186,4 +183,6 @@ Extended ReadNumber(const std::string& text) {
     return negative ? value.negated() : value;
 }
 
-long double TextToNumber(const std::string& text) { return ReadNumber(text).toLongDouble(); }
+long double TextToNumber(const std::string& text, char separator) {
+    return ReadNumber(text, separator).toLongDouble();
+}

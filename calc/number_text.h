@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "decimal_separator.h"
 #include "extended.h"
 
 // The intermediate form between a double and its text: 0.d1d2…dk × 10^Exponent.
@@ -15,15 +16,17 @@ struct DecimalForm {
 };
 
 // The decimal form of value rounded half up to `precision` significant digits (2..18).
-DecimalForm ToDecimalForm(double value, int precision);
+DecimalForm toDecimalForm(double value, int precision);
 
 // The general number format: at most `precision` significant digits (clamped to 2..18),
-// fixed notation for moderate magnitudes and scientific otherwise, the locale's decimal
-// separator, no grouping, "INF", "-INF" and "NAN" for the special values. Never fails.
-std::string NumberToText(double value, int precision);
+// fixed notation for moderate magnitudes and scientific otherwise, the decimal separator
+// (the locale's unless another is given), no grouping, "INF", "-INF" and "NAN" for the special
+// values. Never fails.
+std::string NumberToText(double value, int precision, char separator = LocaleDecimalSep);
 
-// Reads the whole text of an input field at extended precision. Raises EConvertError, with
-// the text as it stands in the message, for a text that is not a number. Storing the result
-// in a double field (Extended::toDouble) raises EOverflow beyond the double range.
-Extended ReadNumber(const std::string& text);
-long double TextToNumber(const std::string& text);
+// Reads the whole text of an input field at extended precision, with the decimal separator
+// the locale's unless another is given. Raises EConvertError, with the text as it stands in
+// the message, for a text that is not a number. Storing the result in a double field
+// (Extended::toDouble) raises EOverflow beyond the double range.
+Extended ReadNumber(const std::string& text, char separator = LocaleDecimalSep);
+long double TextToNumber(const std::string& text, char separator = LocaleDecimalSep);

@@ -1,57 +1,58 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "decimal_separator.h"
 #include "design_record.h"
 
-// The input fields the pass reads, by their names in the window.
-enum class InputField { LabeledEditRobc, LabeledEditPnad, EditRg };
+// The three number texts the pass reads: Robc, Pnad and the typed Rg.
+enum class InputText { Robc, Pnad, Rg };
 
-// The fifteen labels the pass writes, in the order it writes them.
-enum class ResultLabel {
-    LabelWFS,
-    LabelR1R3,
-    LabelR2,
-    LabelPR1,
-    LabelPR2,
-    LabelPR3,
-    LabelTlumdB,
-    LabelTlumU,
-    LabelTlumP,
-    LabelUwenom,
-    LabelIwenom,
-    LabelUweprzep,
-    LabelIweprzet,
-    LabelPweinf,
-    LabelPwe0,
+// The fifteen values the pass shows, in the order it writes them: WFS, then fourteen results.
+// The last four are worst-case values, each shown with its overload.
+enum class ShownValue {
+    WFS,
+    R1,
+    R2,
+    PR1,
+    PR2,
+    PR3,
+    TlumdB,
+    TlumU,
+    TlumP,
+    Uwenom,
+    Iwenom,
+    Uweprzep,
+    Iweprzet,
+    Pweinf,
+    Pwe0,
 };
-inline constexpr int kResultLabelCount = 15;
+inline constexpr int kShownValueCount = 15;
 
-// A label's layout name, which is also its object name in the window.
-const char* LabelName(ResultLabel label);
-const char* FieldName(InputField field);
+// How far a worst-case value lies above its nominal value.
+enum class Overload { None, Over20Percent, Over50Percent };
 
-// Background of a highlighted label: normal, worst case more than 20 % above nominal, more
-// than 50 % above.
-enum class Highlight { clBtnFace, clYellow, clRed };
-
-// The items of RadioGroupRg: how the transmitter's internal resistance is chosen.
-enum RgChoice { kRgZero = 0, kRgEqualsRobc = 1, kRgTyped = 2 };
+// How the transmitter's internal resistance Rg is chosen.
+enum class RgChoice { Zero, EqualsRobc, Typed };
 
 // What the pass needs of the window.
 class RecalculationView {
   public:
     virtual ~RecalculationView() = default;
-    virtual std::string FieldText(InputField field) const = 0;
-    virtual int ScrollPosition() const = 0;  // ScrollBarWFS, 11..100: ten times WFS
-    virtual int SelectedRgItem() const = 0;  // RadioGroupRg, -1 when nothing is selected
-    virtual void SetCaption(ResultLabel label, const std::string& caption) = 0;
-    virtual void SetLabelColour(ResultLabel label, Highlight colour) = 0;
+    virtual std::string inputText(InputText input) const = 0;
+    virtual int wfsTenths() const = 0;  // ten times WFS, 11..100
+    // How Rg is chosen; nothing when no choice is made, and Rg then keeps its value.
+    virtual std::optional<RgChoice> rgChoice() const = 0;
+    virtual void showValue(ShownValue value, const std::string& text) = 0;
+    virtual void showOverload(ShownValue value, Overload overload) = 0;
     // Returns when the user has closed the modal message.
-    virtual void ShowInformation(const std::string& message) = 0;
+    virtual void showInformation(const std::string& message) = 0;
 };
 
-// Reads the window's inputs into the record, validates them, computes the design and writes
-// the captions and highlight colours back. A failed validation shows its message and ends the
-// pass; a text that is not a number or an arithmetic fault raises the error and ends it.
-void RecalculateDesign(TDaneTlumika& design, RecalculationView& view);
+// Reads the window's inputs into the record, validates them, computes the design and shows
+// the values and overloads; numbers are read and written with `separator`. A failed validation
+// shows its message and ends the pass; a text that is not a number or an arithmetic fault raises
+// the error and ends it, leaving what was shown before it.
+void recalculateDesign(TDaneTlumika& design, RecalculationView& view,
+                       char separator = LocaleDecimalSep);

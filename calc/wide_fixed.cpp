@@ -5,6 +5,7 @@
 #include <cassert>
 #include <vector>
 
+namespace wideFixed {
 namespace {
 
 using u128 = unsigned __int128;
@@ -26,13 +27,13 @@ void shiftInBit(Limbs x, std::uint64_t bit) {
 
 }  // namespace
 
-void SetInteger(Limbs out, std::uint64_t value) {
+void setInteger(Limbs out, std::uint64_t value) {
     for (std::uint64_t& limb : out)
         limb = 0;
     out.back() = value;
 }
 
-void SetRatio(Limbs out, std::uint64_t numerator, std::uint64_t denominator) {
+void setRatio(Limbs out, std::uint64_t numerator, std::uint64_t denominator) {
     out.back() = numerator / denominator;
     std::uint64_t remainder = numerator % denominator;
     for (std::size_t i = out.size() - 1; i-- > 0;) {
@@ -42,7 +43,7 @@ void SetRatio(Limbs out, std::uint64_t numerator, std::uint64_t denominator) {
     }
 }
 
-void AddTo(Limbs acc, ConstLimbs b) {
+void addTo(Limbs acc, ConstLimbs b) {
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < acc.size(); ++i) {
         const u128 sum = static_cast<u128>(acc[i]) + b[i] + carry;
@@ -52,7 +53,7 @@ void AddTo(Limbs acc, ConstLimbs b) {
     assert(carry == 0);
 }
 
-void SubtractFrom(Limbs acc, ConstLimbs b) {
+void subtractFrom(Limbs acc, ConstLimbs b) {
     std::uint64_t borrow = 0;
     for (std::size_t i = 0; i < acc.size(); ++i) {
         const u128 difference = static_cast<u128>(acc[i]) - b[i] - borrow;
@@ -62,7 +63,7 @@ void SubtractFrom(Limbs acc, ConstLimbs b) {
     assert(borrow == 0);
 }
 
-void AddUnits(Limbs acc, std::uint64_t units) {
+void addUnits(Limbs acc, std::uint64_t units) {
     for (std::size_t i = 0; i < acc.size() && units != 0; ++i) {
         const u128 sum = static_cast<u128>(acc[i]) + units;
         acc[i] = low(sum);
@@ -71,7 +72,7 @@ void AddUnits(Limbs acc, std::uint64_t units) {
     assert(units == 0);
 }
 
-void SubtractUnits(Limbs acc, std::uint64_t units) {
+void subtractUnits(Limbs acc, std::uint64_t units) {
     for (std::size_t i = 0; i < acc.size() && units != 0; ++i) {
         const std::uint64_t before = acc[i];
         acc[i] = before - units;
@@ -80,7 +81,7 @@ void SubtractUnits(Limbs acc, std::uint64_t units) {
     assert(units == 0);
 }
 
-void MultiplySmall(Limbs acc, std::uint64_t factor) {
+void multiplySmall(Limbs acc, std::uint64_t factor) {
     std::uint64_t carry = 0;
     for (std::uint64_t& limb : acc) {
         const u128 product = static_cast<u128>(limb) * factor + carry;
@@ -90,7 +91,7 @@ void MultiplySmall(Limbs acc, std::uint64_t factor) {
     assert(carry == 0);
 }
 
-void DivideSmall(Limbs acc, std::uint64_t divisor) {
+void divideSmall(Limbs acc, std::uint64_t divisor) {
     std::uint64_t remainder = 0;
     for (std::size_t i = acc.size(); i-- > 0;) {
         const u128 current = (static_cast<u128>(remainder) << kLimbBits) | acc[i];
@@ -99,7 +100,7 @@ void DivideSmall(Limbs acc, std::uint64_t divisor) {
     }
 }
 
-void Multiply(Limbs out, ConstLimbs a, ConstLimbs b) {
+void multiply(Limbs out, ConstLimbs a, ConstLimbs b) {
     // Schoolbook into the double-width product; the fraction has 64·(n − 1) bits, so the
     // result is the product's limbs n − 1 … 2n − 2. Usual widths need no allocation.
     const std::size_t n = a.size();
@@ -125,7 +126,7 @@ void Multiply(Limbs out, ConstLimbs a, ConstLimbs b) {
         out[k] = product[k + n - 1];
 }
 
-void Divide(Limbs out, ConstLimbs a, ConstLimbs b) {
+void divide(Limbs out, ConstLimbs a, ConstLimbs b) {
     // Schoolbook division one bit at a time: the raw quotient is a·2^(64·(n − 1)) / b.
     const std::size_t n = a.size();
     std::vector<std::uint64_t> remainder(n + 1, 0);
@@ -141,15 +142,15 @@ void Divide(Limbs out, ConstLimbs a, ConstLimbs b) {
         const std::uint64_t next =
             source >= 0 ? (a[source / kLimbBits] >> (source % kLimbBits)) & 1 : 0;
         shiftInBit(rem, next);
-        if (Compare(rem, divisor) >= 0) {
-            SubtractFrom(rem, divisor);
+        if (compare(rem, divisor) >= 0) {
+            subtractFrom(rem, divisor);
             assert(bit < static_cast<int>(n) * kLimbBits);  // the integer part fits one limb
             out[bit / kLimbBits] |= std::uint64_t{1} << (bit % kLimbBits);
         }
     }
 }
 
-int Compare(ConstLimbs a, ConstLimbs b) {
+int compare(ConstLimbs a, ConstLimbs b) {
     for (std::size_t i = a.size(); i-- > 0;) {
         if (a[i] != b[i])
             return a[i] < b[i] ? -1 : 1;
@@ -157,7 +158,7 @@ int Compare(ConstLimbs a, ConstLimbs b) {
     return 0;
 }
 
-bool IsZero(ConstLimbs a) {
+bool isZero(ConstLimbs a) {
     for (std::uint64_t limb : a) {
         if (limb != 0)
             return false;
@@ -165,8 +166,10 @@ bool IsZero(ConstLimbs a) {
     return true;
 }
 
-void Narrow(Limbs out, ConstLimbs wide) {
+void narrow(Limbs out, ConstLimbs wide) {
     const std::size_t drop = wide.size() - out.size();
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = wide[i + drop];
 }
+
+}  // namespace wideFixed

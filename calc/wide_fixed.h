@@ -9,27 +9,31 @@
 // fraction bits. Every operation truncates: its result is the exact result rounded down to the
 // last fraction bit, an error below one unit of that bit. Operands of one operation have the
 // same width, and integer parts stay below 2^64.
+namespace wideFixed {
+
 using Limbs = std::span<std::uint64_t>;
 using ConstLimbs = std::span<const std::uint64_t>;
 
-void SetInteger(Limbs out, std::uint64_t value);
+void setInteger(Limbs out, std::uint64_t value);
 // numerator / denominator; the quotient's integer part must fit one limb.
-void SetRatio(Limbs out, std::uint64_t numerator, std::uint64_t denominator);
+void setRatio(Limbs out, std::uint64_t numerator, std::uint64_t denominator);
 
-void AddTo(Limbs acc, ConstLimbs b);
-void SubtractFrom(Limbs acc, ConstLimbs b);  // acc must not be smaller than b
-void AddUnits(Limbs acc, std::uint64_t units);
-void SubtractUnits(Limbs acc, std::uint64_t units);  // acc must hold at least `units` units
-void MultiplySmall(Limbs acc, std::uint64_t factor);
-void DivideSmall(Limbs acc, std::uint64_t divisor);
+void addTo(Limbs acc, ConstLimbs b);
+void subtractFrom(Limbs acc, ConstLimbs b);  // acc must not be smaller than b
+void addUnits(Limbs acc, std::uint64_t units);
+void subtractUnits(Limbs acc, std::uint64_t units);  // acc must hold at least `units` units
+void multiplySmall(Limbs acc, std::uint64_t factor);
+void divideSmall(Limbs acc, std::uint64_t divisor);
 
 // out = a × b and out = a / b; out must not overlap the operands.
-void Multiply(Limbs out, ConstLimbs a, ConstLimbs b);
-void Divide(Limbs out, ConstLimbs a, ConstLimbs b);
+void multiply(Limbs out, ConstLimbs a, ConstLimbs b);
+void divide(Limbs out, ConstLimbs a, ConstLimbs b);
 
-int Compare(ConstLimbs a, ConstLimbs b);  // -1, 0 or 1
-bool IsZero(ConstLimbs a);
+int compare(ConstLimbs a, ConstLimbs b);  // -1, 0 or 1
+bool isZero(ConstLimbs a);
 
 // The narrower number out (fewer limbs) takes the top of wide: the same integer part and the
 // leading fraction limbs.
-void Narrow(Limbs out, ConstLimbs wide);
+void narrow(Limbs out, ConstLimbs wide);
+
+}  // namespace wideFixed

@@ -2,6 +2,11 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -28,7 +33,7 @@ bool roundToExtended(const std::string& digits, long scale, long double& value) 
 
 }  // namespace
 
-ReferenceReading ReferenceRead(const std::string& whole, char separator) {
+ReferenceReading referenceRead(const std::string& whole, char separator) {
     // Spaces around the number, nothing else.
     std::string_view text(whole);
     while (!text.empty() && text.front() == ' ')
@@ -98,4 +103,54 @@ ReferenceReading ReferenceRead(const std::string& whole, char separator) {
     if (negative)
         reading.value = -reading.value;
     return reading;
+}
+
+std::string referenceText(double value, int precision, char separator) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+    const int kept = std::clamp(precision, 2, 18);
+
+    // 18 digits d1…d18 and E with |value| ≈ 0.d1…d18 × 10^E.
+    char scientific[40];
+    std::snprintf(scientific, sizeof scientific, "%.17e", std::fabs(value));
+    const std::string full = std::string(1, scientific[0]) + std::string(scientific + 2, 17);
+    int exponent = std::atoi(std::strchr(scientific, 'e') + 1) + 1;
+
+    std::string digits = full.substr(0, static_cast<std::size_t>(kept));
+    if (kept < 18 && full[static_cast<std::size_t>(kept)] >= '5') {
+        int i = kept - 1;
+        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
+            digits[static_cast<std::size_t>(i)] = '0';
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int k = static_cast<int>(digits.size());
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent > kept || exponent < -3) {  // d1[,d2…dk]E(E − 1)
+        text += digits.substr(0, 1);
+        if (k > 1)
+            text += separator + digits.substr(1);
+        text += "E" + std::to_string(exponent - 1);
+    } else if (exponent > 0) {  // the integer part, zeros where digits run out, the rest
+        text += digits.substr(0, static_cast<std::size_t>(std::min(k, exponent)));
+        text += std::string(static_cast<std::size_t>(std::max(0, exponent - k)), '0');
+        if (k > exponent)
+            text += separator + digits.substr(static_cast<std::size_t>(exponent));
+    } else {  // 0,000ddd
+        text += "0";
+        text += separator;
+        text += std::string(static_cast<std::size_t>(-exponent), '0') + digits;
+    }
+    return text;
 }

@@ -10,4 +10,9 @@ struct ReferenceReading {
     long double value = 0;
 };
 
-ReferenceReading ReferenceRead(const std::string& text, char separator);
+ReferenceReading referenceRead(const std::string& text, char separator);
+
+// The text of a double in the general format, worked out apart from the program's writer: the
+// C library's correctly rounded 17-digit scientific form, rounded half up to `precision`
+// digits (clamped to 2..18) and laid out anew.
+std::string referenceText(double value, int precision, char separator);

@@ -1,6 +1,6 @@
-// The whole recalculation pass with random field texts, scroll positions and Rg items, after
-// a pass over the default design. Byte 0 chooses the position, byte 1 the Rg item (-1 … 3),
-// byte 2 the separator; the rest holds the Robc, Pnad and EditRg texts separated by newlines.
+// The whole recalculation pass with random field texts, scroll positions and Rg choices, after
+// a pass over the default design. Byte 0 chooses the position, byte 1 the Rg choice or none,
+// byte 2 the separator; the rest holds the Robc, Pnad and Rg texts separated by newlines.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
 #include "errors.h"
+#include "fake_view.h"
 #include "mpfr_reference.h"
 #include "number_text.h"
+#include "number_text_reference.h"
 #include "recalculation_pass.h"
+#include "result_fields.h"
 
 namespace {
 
@@ -25,99 +27,39 @@ void require(bool condition, const char* property, const std::string& detail = {
     }
 }
 
-struct Step {
-    enum Kind { Caption, Colour, Message } kind;
-    ResultLabel label;
-    std::string text;
-    Highlight colour;
-};
-
-class RecordingView : public RecalculationView {
-  public:
-    std::string texts[3] = {"50", "100", "500"};
-    int position = 11;
-    int rgItem = kRgEqualsRobc;
-    std::vector<Step> steps;
-    mutable std::vector<InputField> fieldsRead;
-
-    std::string FieldText(InputField field) const override {
-        fieldsRead.push_back(field);
-        return texts[static_cast<int>(field)];
-    }
-    int ScrollPosition() const override { return position; }
-    int SelectedRgItem() const override { return rgItem; }
-    void SetCaption(ResultLabel label, const std::string& caption) override {
-        steps.push_back({Step::Caption, label, caption, Highlight::clBtnFace});
-    }
-    void SetLabelColour(ResultLabel label, Highlight colour) override {
-        steps.push_back({Step::Colour, label, {}, colour});
-    }
-    void ShowInformation(const std::string& message) override {
-        steps.push_back({Step::Message, ResultLabel::LabelWFS, message, Highlight::clBtnFace});
-    }
-};
-
-constexpr int kResults = 19;
-double TDaneTlumika::*const kResultFields[kResults] = {
-    &TDaneTlumika::Ug,     &TDaneTlumika::Uwenom, &TDaneTlumika::Uwe0,     &TDaneTlumika::Uweprzep,
-    &TDaneTlumika::Uwyinf, &TDaneTlumika::Iwenom, &TDaneTlumika::Iweprzet, &TDaneTlumika::Iweinf,
-    &TDaneTlumika::Pweinf, &TDaneTlumika::Pwe0,   &TDaneTlumika::R1,       &TDaneTlumika::R2,
-    &TDaneTlumika::R3,     &TDaneTlumika::PR1,    &TDaneTlumika::PR2,      &TDaneTlumika::PR3,
-    &TDaneTlumika::TlumU,  &TDaneTlumika::TlumP,  &TDaneTlumika::TlumdB,
-};
-
-// The field each caption shows, in the order the pass writes them.
-double TDaneTlumika::*const kShown[kResultLabelCount] = {
-    &TDaneTlumika::WFS,      &TDaneTlumika::R1,     &TDaneTlumika::R2,     &TDaneTlumika::PR1,
-    &TDaneTlumika::PR2,      &TDaneTlumika::PR3,    &TDaneTlumika::TlumdB, &TDaneTlumika::TlumU,
-    &TDaneTlumika::TlumP,    &TDaneTlumika::Uwenom, &TDaneTlumika::Iwenom, &TDaneTlumika::Uweprzep,
-    &TDaneTlumika::Iweprzet, &TDaneTlumika::Pweinf, &TDaneTlumika::Pwe0,
-};
-double TDaneTlumika::*const kNominal[4] = {&TDaneTlumika::Uwenom, &TDaneTlumika::Iwenom,
-                                           &TDaneTlumika::Pnad, &TDaneTlumika::Pnad};
+using Event = FakeView::Event;
 
 bool same(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// The captions and colours a completed pass writes, in order; an unfinished pass writes a
-// prefix of them.
-std::vector<Step> fullSequence(const TDaneTlumika& d) {
-    std::vector<Step> steps;
-    for (int i = 0; i < kResultLabelCount; ++i) {
-        const auto label = static_cast<ResultLabel>(i);
-        steps.push_back(
-            {Step::Caption, label, NumberToText(d.*kShown[i], 4), Highlight::clBtnFace});
-        if (i >= static_cast<int>(ResultLabel::LabelUweprzep)) {
-            const int h = i - static_cast<int>(ResultLabel::LabelUweprzep);
-            const double worst = d.*kShown[i], nominal = d.*kNominal[h];
-            const Highlight colour =
-                ReferenceCompareRatio(worst, nominal, 1.5) > 0   ? Highlight::clRed
-                : ReferenceCompareRatio(worst, nominal, 1.2) > 0 ? Highlight::clYellow
-                                                                 : Highlight::clBtnFace;
-            steps.push_back({Step::Colour, label, {}, colour});
+// What a completed pass shows, in order, worked out from the independent evaluation of the
+// design: each value's text, and after a worst-case value its overload; an unfinished pass
+// shows a prefix of it.
+std::vector<Event> fullSequence(const TDaneTlumika& d, char separator) {
+    std::vector<Event> events;
+    for (const ShownField& f : kShownFields) {
+        events.push_back({Event::Kind::Value, f.shown, referenceText(d.*f.field, 4, separator)});
+        if (f.nominal != nullptr) {
+            const double worst = d.*f.field, nominal = d.*f.nominal;
+            const Overload overload =
+                referenceCompareRatio(worst, nominal, 1.5) > 0   ? Overload::Over50Percent
+                : referenceCompareRatio(worst, nominal, 1.2) > 0 ? Overload::Over20Percent
+                                                                 : Overload::None;
+            events.push_back({Event::Kind::Overload, f.shown, {}, overload});
         }
     }
-    return steps;
+    return events;
 }
 
-bool isPrefix(const std::vector<Step>& steps, const std::vector<Step>& full) {
-    if (steps.size() > full.size())
-        return false;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Step &a = steps[i], &b = full[i];
-        if (a.kind != b.kind || a.label != b.label || a.text != b.text ||
-            (a.kind == Step::Colour && a.colour != b.colour)) {
-            return false;
-        }
-    }
-    return true;
+bool isPrefix(const std::vector<Event>& events, const std::vector<Event>& full) {
+    return events.size() <= full.size() && std::equal(events.begin(), events.end(), full.begin());
 }
 
 // The value a field's text stores, or false when reading or storing it fails.
-bool storedValue(const std::string& text, double& value) {
+bool storedValue(const std::string& text, char separator, double& value) {
     try {
-        value = ReadNumber(text).toDouble();
+        value = ReadNumber(text, separator).toDouble();
         return true;
     } catch (const EConvertError&) {
     } catch (const EOverflow&) {
@@ -130,27 +72,29 @@ bool storedValue(const std::string& text, double& value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3)
         return 0;
-    LocaleDecimalSep = (data[2] & 1) != 0 ? ',' : '.';
+    const char separator = (data[2] & 1) != 0 ? ',' : '.';
     TDaneTlumika design;
-    RecordingView view;
-    RecalculateDesign(design, view);  // the default design: the window as it opens
+    FakeView view;
+    recalculateDesign(design, view, separator);  // the default design: the window as it opens
     const TDaneTlumika before = design;
 
-    view.position = 11 + data[0] % 90;
-    view.rgItem = data[1] % 5 - 1;
+    view.tenths = 11 + data[0] % 90;
+    const int rgItem = data[1] % 5 - 1;  // -1 … 3, of which 0 … 2 are choices
+    view.rg =
+        rgItem >= 0 && rgItem <= 2 ? std::optional(static_cast<RgChoice>(rgItem)) : std::nullopt;
     const std::string rest(reinterpret_cast<const char*>(data + 3), size - 3);
     std::size_t start = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (std::string& text : view.texts) {
         const std::size_t end = std::min(rest.find('\n', start), rest.size());
-        view.texts[i] = start <= rest.size() ? rest.substr(start, end - start) : std::string();
+        text = start <= rest.size() ? rest.substr(start, end - start) : std::string();
         start = end + 1;
     }
-    view.steps.clear();
-    view.fieldsRead.clear();
+    view.events.clear();
+    view.inputsRead.clear();
 
     std::string error;
     try {
-        RecalculateDesign(design, view);
+        recalculateDesign(design, view, separator);
     } catch (const EConvertError& e) {
         error = "convert " + e.message();
     } catch (const EMathError& e) {
@@ -158,68 +102,72 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Anything else has escaped the known error kinds and ends the run.
 
-    const auto& steps = view.steps;
-    require(same(design.WFS, view.position / 10.0), "WFS");
-    require(
-        !steps.empty() && steps[0].kind == Step::Caption && steps[0].label == ResultLabel::LabelWFS,
-        "LabelWFS first");
-    const int messages = static_cast<int>(std::count_if(
-        steps.begin(), steps.end(), [](const Step& s) { return s.kind == Step::Message; }));
+    const auto& events = view.events;
+    const auto input = [&](InputText read) { return view.texts[static_cast<std::size_t>(read)]; };
+    require(same(design.WFS, view.tenths / 10.0), "WFS");
+    require(!events.empty() && events[0].kind == Event::Kind::Value &&
+                events[0].shown == ShownValue::WFS,
+            "WFS first");
+    const int messages =
+        static_cast<int>(std::count_if(events.begin(), events.end(), [](const Event& e) {
+            return e.kind == Event::Kind::Message;
+        }));
     require(messages <= 1, "at most one message");
     require(messages == 0 || error.empty(), "a message and an error");
 
     // Inputs read are stored as their texts say, up to the one that failed.
-    const auto& read = view.fieldsRead;
+    const auto& read = view.inputsRead;
     double value = 0;
     for (std::size_t i = 0; i + 1 < read.size(); ++i)
-        require(storedValue(view.texts[static_cast<int>(read[i])], value),
-                "an earlier input failed");
+        require(storedValue(input(read[i]), separator, value), "an earlier input failed");
     const bool stopsAtAnInput =
         messages == 1 || (error.rfind("convert", 0) == 0) ||
-        (!read.empty() && !storedValue(view.texts[static_cast<int>(read.back())], value));
+        (!read.empty() && !storedValue(input(read.back()), separator, value));
 
     if (messages == 1) {
-        // The last input read fails its test; nothing after LabelWFS is written.
-        require(steps.size() == 2 && steps[1].kind == Step::Message, "message ends the pass");
+        // The last input read fails its test; nothing after WFS is shown.
+        require(events.size() == 2 && events[1].kind == Event::Kind::Message,
+                "message ends the pass");
         const char* expected[] = {"Musi być Robc > 0", "Musi być Pnad > 0", "Musi być Rg >= 0"};
-        require(!read.empty() && steps[1].text == expected[static_cast<int>(read.back())],
-                "the message names the last input read", steps[1].text);
+        require(!read.empty() && events[1].text == expected[static_cast<int>(read.back())],
+                "the message names the last input read", events[1].text);
     } else if (error.empty()) {
-        // Completed: every result as the independent evaluation gives it, every caption and
-        // colour in order.
+        // Completed: every result as the independent evaluation gives it, every value and
+        // overload in order.
         const TDaneTlumika expected =
-            ReferenceDesign(design.WFS, design.Robc, design.Pnad, design.Rg);
-        for (double TDaneTlumika::*field : kResultFields)
-            require(same(design.*field, expected.*field), "result differs from the reference");
-        const std::vector<Step> full = fullSequence(design);
-        require(steps.size() == full.size() && isPrefix(steps, full), "captions and colours");
+            referenceDesign(design.WFS, design.Robc, design.Pnad, design.Rg);
+        for (const NamedField& f : kResultFields)
+            require(same(design.*f.field, expected.*f.field), "result differs from the reference",
+                    f.name);
+        const std::vector<Event> full = fullSequence(expected, separator);
+        require(events == full, "values and overloads");
     } else if (stopsAtAnInput) {
-        require(steps.size() == 1, "an input error writes only LabelWFS");
-        const std::string& text = view.texts[static_cast<int>(read.back())];
+        require(events.size() == 1, "an input error shows only WFS");
+        const std::string& text = input(read.back());
         if (error.rfind("convert", 0) == 0)
             require(error == "convert '" + text + "' is not a valid floating point value",
                     "message quotes the text", error);
         else
             require(error == "math Floating point overflow", "store overflows", error);
     } else {
-        // An arithmetic fault in the calculation or in a highlight ratio: what was written
-        // is a prefix of what a completed pass writes; a fault in a ratio comes right after
-        // that label's caption, with a nominal value of zero.
-        require(isPrefix(steps, fullSequence(design)), "written steps are a prefix");
-        if (steps.size() > 1) {
-            const Step& last = steps.back();
-            require(last.kind == Step::Caption && last.label >= ResultLabel::LabelUweprzep,
-                    "a ratio fault follows its caption");
-            const int h =
-                static_cast<int>(last.label) - static_cast<int>(ResultLabel::LabelUweprzep);
-            require(design.*kNominal[h] == 0, "a ratio faults only on a zero nominal");
+        // An arithmetic fault in the calculation or in an overload ratio: what was shown is a
+        // prefix of what a completed pass shows; a fault in a ratio comes right after that
+        // value, with a nominal value of zero.
+        require(isPrefix(events, fullSequence(design, separator)), "shown events are a prefix");
+        if (events.size() > 1) {
+            const Event& last = events.back();
+            require(last.kind == Event::Kind::Value && last.shown >= ShownValue::Uweprzep,
+                    "a ratio fault follows its value");
+            const ShownField& f = kShownFields[static_cast<std::size_t>(last.shown)];
+            require(design.*f.nominal == 0, "a ratio faults only on a zero nominal");
         }
     }
 
     // An early exit keeps the earlier results.
     if (messages == 1 || stopsAtAnInput) {
-        for (double TDaneTlumika::*field : kResultFields)
-            require(same(design.*field, before.*field), "an early exit changed a result");
+        for (const NamedField& f : kResultFields)
+            require(same(design.*f.field, before.*f.field), "an early exit changed a result",
+                    f.name);
     }
     return 0;
 }

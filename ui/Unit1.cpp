@@ -53,7 +53,7 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
-void TForm1::ObliczTlumikExecute(QObject* /*Sender*/) { RecalculateDesign(design_, *view_); }
+void TForm1::ObliczTlumikExecute(QObject* /*Sender*/) { recalculateDesign(design_, *view_); }
 
 void TForm1::Zakocz1Click(QObject* /*Sender*/) { close(); }
 

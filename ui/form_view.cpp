@@ -15,13 +15,29 @@ Control* findControl(const QWidget& form, const char* name) {
     return control;
 }
 
-const char* stateText(Highlight highlight) {
-    switch (highlight) {
-        case Highlight::clYellow:
+// The fields that hold the input texts, in the order of InputText.
+constexpr std::array<const char*, 3> kInputFieldNames{"LabeledEditRobc", "LabeledEditPnad",
+                                                      "EditRg"};
+
+Highlight highlightOf(Overload overload) {
+    switch (overload) {
+        case Overload::Over20Percent:
+            return Highlight::clYellow;
+        case Overload::Over50Percent:
+            return Highlight::clRed;
+        case Overload::None:
+            break;
+    }
+    return Highlight::clBtnFace;
+}
+
+const char* stateText(Overload overload) {
+    switch (overload) {
+        case Overload::Over20Percent:
             return "przekr. o ponad 20%";
-        case Highlight::clRed:
+        case Overload::Over50Percent:
             return "przekr. o ponad 50%";
-        case Highlight::clBtnFace:
+        case Overload::None:
             break;
     }
     return "w normie";
@@ -32,43 +48,49 @@ const char* stateText(Highlight highlight) {
 FormView::FormView(const QWidget& form)
     : scrollBar_(findControl<StepScrollBar>(form, "ScrollBarWFS")),
       radioGroup_(findControl<RadioGroup>(form, "RadioGroupRg")) {
-    for (InputField field :
-         {InputField::LabeledEditRobc, InputField::LabeledEditPnad, InputField::EditRg}) {
-        fields_[static_cast<int>(field)] = findControl<QLineEdit>(form, FieldName(field));
+    for (std::size_t index = 0; index < fields_.size(); ++index)
+        fields_[index] = findControl<QLineEdit>(form, kInputFieldNames[index]);
+    for (std::size_t index = 0; index < labels_.size(); ++index)
+        labels_[index] = findControl<AutoSizeLabel>(form, kValueLabelNames[index]);
+}
+
+std::string FormView::inputText(InputText input) const {
+    return fields_[static_cast<std::size_t>(input)]->text().toStdString();
+}
+
+int FormView::wfsTenths() const { return scrollBar_->value(); }
+
+std::optional<RgChoice> FormView::rgChoice() const {
+    switch (radioGroup_->itemIndex()) {
+        case 0:
+            return RgChoice::Zero;
+        case 1:
+            return RgChoice::EqualsRobc;
+        case 2:
+            return RgChoice::Typed;
     }
-    for (int index = 0; index < kResultLabelCount; ++index) {
-        labels_[index] =
-            findControl<AutoSizeLabel>(form, LabelName(static_cast<ResultLabel>(index)));
-    }
+    return std::nullopt;
 }
 
-std::string FormView::FieldText(InputField field) const {
-    return fields_[static_cast<int>(field)]->text().toStdString();
+void FormView::showValue(ShownValue value, const std::string& text) {
+    labels_[static_cast<std::size_t>(value)]->setCaption(QString::fromStdString(text));
+    describe(value);
 }
 
-int FormView::ScrollPosition() const { return scrollBar_->value(); }
-
-int FormView::SelectedRgItem() const { return radioGroup_->itemIndex(); }
-
-void FormView::SetCaption(ResultLabel label, const std::string& caption) {
-    labels_[static_cast<int>(label)]->setCaption(QString::fromStdString(caption));
-    describe(label);
+void FormView::showOverload(ShownValue value, Overload overload) {
+    AutoSizeLabel& shown = *labels_[static_cast<std::size_t>(value)];
+    shown.setBackground(highlightColour(highlightOf(overload), shown.palette()));
+    states_[static_cast<std::size_t>(value)] = stateText(overload);
+    describe(value);
 }
 
-void FormView::SetLabelColour(ResultLabel label, Highlight colour) {
-    AutoSizeLabel& shown = *labels_[static_cast<int>(label)];
-    shown.setBackground(highlightColour(colour, shown.palette()));
-    states_[static_cast<int>(label)] = stateText(colour);
-    describe(label);
+void FormView::showInformation(const std::string& message) {
+    ::showInformation(QString::fromStdString(message));
 }
 
-void FormView::ShowInformation(const std::string& message) {
-    showInformation(QString::fromStdString(message));
-}
-
-void FormView::describe(ResultLabel label) {
-    AutoSizeLabel& shown = *labels_[static_cast<int>(label)];
-    const char* state = states_[static_cast<int>(label)];
+void FormView::describe(ShownValue value) {
+    AutoSizeLabel& shown = *labels_[static_cast<std::size_t>(value)];
+    const char* state = states_[static_cast<std::size_t>(value)];
     shown.setAccessibleDescription(state == nullptr ? shown.text()
                                                     : shown.text() + QStringLiteral(", ") +
                                                           QString::fromUtf8(state));

@@ -9,26 +9,34 @@
 #include "recalculation_pass.h"
 #include "step_scroll_bar.h"
 
-// The window as the recalculation pass sees it: the input controls it reads and the labels it
-// writes, found by their layout names. A value label's accessible description carries its
-// value and, for the four highlighted ones, how far it lies above nominal.
+// The layout names of the labels that show the pass's values, in the order of ShownValue.
+inline constexpr std::array<const char*, kShownValueCount> kValueLabelNames{
+    "LabelWFS",    "LabelR1R3",     "LabelR2",       "LabelPR1",    "LabelPR2",
+    "LabelPR3",    "LabelTlumdB",   "LabelTlumU",    "LabelTlumP",  "LabelUwenom",
+    "LabelIwenom", "LabelUweprzep", "LabelIweprzet", "LabelPweinf", "LabelPwe0",
+};
+
+// The window as the recalculation pass sees it: the fields, scroll bar and radio group it
+// reads and the labels that show its values, found by their layout names. An overload is a
+// label's background colour. A value label's accessible description carries its value and,
+// for the four worst-case values, how far it lies above nominal.
 class FormView final : public RecalculationView {
   public:
     explicit FormView(const QWidget& form);
 
-    std::string FieldText(InputField field) const override;
-    int ScrollPosition() const override;
-    int SelectedRgItem() const override;
-    void SetCaption(ResultLabel label, const std::string& caption) override;
-    void SetLabelColour(ResultLabel label, Highlight colour) override;
-    void ShowInformation(const std::string& message) override;
+    std::string inputText(InputText input) const override;
+    int wfsTenths() const override;
+    std::optional<RgChoice> rgChoice() const override;
+    void showValue(ShownValue value, const std::string& text) override;
+    void showOverload(ShownValue value, Overload overload) override;
+    void showInformation(const std::string& message) override;
 
   private:
-    void describe(ResultLabel label);
+    void describe(ShownValue value);
 
     std::array<QLineEdit*, 3> fields_;
     StepScrollBar* scrollBar_;
     RadioGroup* radioGroup_;
-    std::array<AutoSizeLabel*, kResultLabelCount> labels_;
-    std::array<const char*, kResultLabelCount> states_{};  // nullptr: not a highlighted label
+    std::array<AutoSizeLabel*, kShownValueCount> labels_;
+    std::array<const char*, kShownValueCount> states_{};  // nullptr: not a worst-case value
 };

@@ -11,21 +11,20 @@
 #include "errors.h"
 #include "number_text.h"
 #include "result_fields.h"
-#include "separator_scope.h"
 
 namespace {
 
 using Field = double TDaneTlumika::*;
 
 TDaneTlumika designFor(double wfs, double robc, double pnad, double rg) {
-    TDaneTlumika d = DesignInputs(wfs, robc, pnad, rg);
+    TDaneTlumika d = designInputs(wfs, robc, pnad, rg);
     ObliczWartosci(d);
     return d;
 }
 
 std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
 
-// The published four-digit values of a design, as "field=text" pairs.
+// Designs and their results to four digits, as "field=text" pairs.
 struct ExampleCase {
     const char* name;
     double wfs, robc, pnad, rg;
@@ -65,8 +64,7 @@ Field fieldNamed(const std::string& name) {
 
 class AttenuatorExampleTest : public ::testing::TestWithParam<ExampleCase> {};
 
-TEST_P(AttenuatorExampleTest, ShowsThePublishedValues) {
-    SeparatorScope point('.');
+TEST_P(AttenuatorExampleTest, GivesTheKnownValues) {
     const ExampleCase& e = GetParam();
     const TDaneTlumika d = designFor(e.wfs, e.robc, e.pnad, e.rg);
     std::istringstream pairs(e.shown);
@@ -74,7 +72,7 @@ TEST_P(AttenuatorExampleTest, ShowsThePublishedValues) {
         const std::string name = pair.substr(0, pair.find('='));
         const Field field = fieldNamed(name);
         ASSERT_NE(field, nullptr) << name;
-        EXPECT_EQ(NumberToText(d.*field, 4), pair.substr(pair.find('=') + 1)) << name;
+        EXPECT_EQ(NumberToText(d.*field, 4, '.'), pair.substr(pair.find('=') + 1)) << name;
     }
 }
 
@@ -82,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, AttenuatorExampleTest, ::testing::ValuesIn(kEx
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AttenuatorExactness, ResultsDependOnlyOnTheInputs) {
-    TDaneTlumika fresh = DesignInputs(1.7, 75, 400, 20);
+    TDaneTlumika fresh = designInputs(1.7, 75, 400, 20);
     TDaneTlumika dirty = fresh;
     for (const NamedField& f : kResultFields)
         dirty.*f.field = -123.456;
@@ -119,7 +117,7 @@ class AttenuatorFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(AttenuatorFaultTest, StopsAtTheFaultingStep) {
     const FaultCase& c = GetParam();
-    TDaneTlumika d = DesignInputs(c.wfs, c.robc, c.pnad, c.rg);
+    TDaneTlumika d = designInputs(c.wfs, c.robc, c.pnad, c.rg);
     for (const NamedField& f : kResultFields)
         d.*f.field = -1;
     try {
@@ -135,15 +133,19 @@ TEST_P(AttenuatorFaultTest, StopsAtTheFaultingStep) {
 INSTANTIATE_TEST_SUITE_P(Faults, AttenuatorFaultTest, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The root of Pnad·Robc overflows; R1, R2 and R3, stored before it, hold the design's values:
+// R1 = R/(W − √(W² − 1)) = 1.558·R and R2 = R/√(W² − 1) = 2.182·R at WFS 1.1.
 TEST(AttenuatorFaults, OverflowLeavesOnlyTheResistorsNew) {
-    TDaneTlumika d = DesignInputs(1.1, 1e10, 1e300, 50);
+    TDaneTlumika d = designInputs(1.1, 1e10, 1e300, 50);
     EXPECT_THROW(ObliczWartosci(d), EOverflow);
-    const TDaneTlumika expected = designFor(1.1, 1e10, 1, 50);
-    EXPECT_EQ(d.R1, expected.R1);
-    EXPECT_EQ(d.R2, expected.R2);
-    EXPECT_EQ(d.R3, expected.R1);
-    for (Field later : {&TDaneTlumika::Uwenom, &TDaneTlumika::Ug, &TDaneTlumika::TlumdB}) {
-        EXPECT_EQ(d.*later, 0);
+    EXPECT_EQ(NumberToText(d.R1, 4, '.'), "1.558E10");
+    EXPECT_EQ(NumberToText(d.R2, 4, '.'), "2.182E10");
+    EXPECT_EQ(bitsOf(d.R3), bitsOf(d.R1));
+    for (const NamedField& f : kResultFields) {
+        if (f.field != &TDaneTlumika::R1 && f.field != &TDaneTlumika::R2 &&
+            f.field != &TDaneTlumika::R3) {
+            EXPECT_EQ(d.*f.field, 0) << f.name;
+        }
     }
 }
 

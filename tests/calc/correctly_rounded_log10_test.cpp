@@ -64,7 +64,7 @@ TEST_P(CorrectlyRoundedLog10Test, AgreesWithMpfr) {
         const double x = GetParam().draw(random);
         if (!(x > 0) || !std::isfinite(x))
             continue;
-        ASSERT_EQ(valueOf(CorrectlyRoundedLog10(x)), referenceLog10(x)) << std::hexfloat << x;
+        ASSERT_EQ(valueOf(correctlyRoundedLog10(x)), referenceLog10(x)) << std::hexfloat << x;
     }
 }
 
@@ -75,7 +75,7 @@ TEST_P(CorrectlyRoundedLog10Test, EscalatingFromNarrowPrecisionGivesTheSameResul
         const double x = GetParam().draw(random);
         if (!(x > 0) || !std::isfinite(x))
             continue;
-        ASSERT_EQ(valueOf(CorrectlyRoundedLog10(x, 1)), referenceLog10(x)) << std::hexfloat << x;
+        ASSERT_EQ(valueOf(correctlyRoundedLog10(x, 1)), referenceLog10(x)) << std::hexfloat << x;
     }
 }
 
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CorrectlyRoundedLog10Test, ::testing::ValuesIn(
 TEST(CorrectlyRoundedLog10, PowersOfTenGiveExactIntegers) {
     double power = 1;
     for (int k = 0; k <= 22; ++k, power *= 10)
-        EXPECT_EQ(valueOf(CorrectlyRoundedLog10(power)), k) << k;
+        EXPECT_EQ(valueOf(correctlyRoundedLog10(power)), k) << k;
 }
 
 }  // namespace

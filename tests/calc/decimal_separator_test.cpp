@@ -1,12 +1,18 @@
 #include "decimal_separator.h"
 
 #include <gtest/gtest.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "number_text.h"
+#include "polish_locale.h"
 
 namespace {
 
@@ -52,6 +58,9 @@ class LoadDecimalSeparatorTest : public ::testing::TestWithParam<LocaleCase> {};
 
 TEST_P(LoadDecimalSeparatorTest, ReadsTheUsersNumericLocale) {
     const LocaleCase& c = GetParam();
+    if (c.separator == ',') {
+        ASSERT_TRUE(polishLocaleInstalled()) << kPolishLocaleMissing;
+    }
     EnvironmentScope all("LC_ALL", c.locale);
     LoadDecimalSeparator();
     EXPECT_EQ(LocaleDecimalSep, c.separator);
@@ -60,13 +69,47 @@ TEST_P(LoadDecimalSeparatorTest, ReadsTheUsersNumericLocale) {
 INSTANTIATE_TEST_SUITE_P(Locales, LoadDecimalSeparatorTest, ::testing::ValuesIn(kLocales),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A locale whose decimal separator is the Arabic one, U+066B (Pashto uses it), two bytes in
+// UTF-8: one byte cannot hold it, so the point is used. Only its numeric part is defined,
+// compiled into a scratch directory for the test.
+TEST(DecimalSeparator, MultiByteSeparatorFallsBackToThePoint) {
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("ferrowid-locale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory / "source") << "LC_NUMERIC\ndecimal_point \"<U066B>\"\n"
+                                           "thousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
+    // -c: the other categories are left undefined on purpose, which localedef warns about.
+    const std::string compile = "localedef -c -i '" + (directory / "source").string() +
+                                "' -f UTF-8 '" + (directory / "xx_AR.UTF-8").string() +
+                                "' >/dev/null 2>&1";
+    [[maybe_unused]] const int warnings = std::system(compile.c_str());
+    bool compiled = false;
+    {
+        EnvironmentScope path("LOCPATH", directory.c_str());
+        EnvironmentScope all("LC_ALL", "xx_AR.UTF-8");
+        const locale_t arabicSeparator = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+        compiled = arabicSeparator != static_cast<locale_t>(0);
+        if (compiled) {
+            EXPECT_STREQ(nl_langinfo_l(RADIXCHAR, arabicSeparator), "\xD9\xAB");
+            freelocale(arabicSeparator);
+            LocaleDecimalSep = '?';
+            LoadDecimalSeparator();
+            EXPECT_EQ(LocaleDecimalSep, '.');
+        }
+    }
+    std::filesystem::remove_all(directory);
+    if (!compiled)
+        GTEST_SKIP() << "localedef (package locales) could not compile the test locale";
+}
+
 // The window toolkit switches the C library to the user's locale; number text must not follow
 // the C library's separator but the one loaded here.
 TEST(DecimalSeparator, ConversionsIgnoreTheProcessLocale) {
+    ASSERT_TRUE(polishLocaleInstalled()) << kPolishLocaleMissing;
     EnvironmentScope all("LC_ALL", "pl_PL.UTF-8");
     LoadDecimalSeparator();
     ASSERT_EQ(LocaleDecimalSep, ',');
-    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr) << "pl_PL.UTF-8 is not generated";
+    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr);
     EXPECT_EQ(NumberToText(1.5, 4), "1,5");
     EXPECT_EQ(ReadNumber("1,5e3").toDouble(), 1500);
     EXPECT_THROW(ReadNumber("1.5"), EConvertError);

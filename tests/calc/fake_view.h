@@ -1,49 +1,54 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "recalculation_pass.h"
 
-// A window for the recalculation pass: holds the inputs, remembers the latest caption and
-// colour of every label, and logs each operation in the order the pass performed it.
+// A window for the recalculation pass without a toolkit: it holds the inputs, keeps the latest
+// text and overload of every value, and records everything the pass does to it in order.
 class FakeView : public RecalculationView {
   public:
-    std::string robc = "50", pnad = "100", rg = "500";
-    int position = 11;
-    int rgItem = kRgEqualsRobc;
+    struct Event {
+        enum class Kind { Value, Overload, Message };
+        Kind kind;
+        ShownValue shown = ShownValue::WFS;
+        std::string text;  // the value's text or the message
+        Overload overload = Overload::None;
+        friend bool operator==(const Event&, const Event&) = default;
+    };
 
-    std::map<ResultLabel, std::string> captions;
-    std::map<ResultLabel, Highlight> colours;
+    std::array<std::string, 3> texts{"50", "100", "500"};  // by InputText
+    int tenths = 11;
+    std::optional<RgChoice> rg = RgChoice::EqualsRobc;
+
+    std::map<ShownValue, std::string> shown;
+    std::map<ShownValue, Overload> overloads;
     std::vector<std::string> messages;
-    std::vector<std::string> log;
-    mutable std::vector<InputField> fieldsRead;
+    std::vector<Event> events;
+    mutable std::vector<InputText> inputsRead;
 
-    std::string FieldText(InputField field) const override {
-        fieldsRead.push_back(field);
-        switch (field) {
-            case InputField::LabeledEditRobc:
-                return robc;
-            case InputField::LabeledEditPnad:
-                return pnad;
-            case InputField::EditRg:
-                return rg;
-        }
-        return {};
+    std::string& text(InputText input) { return texts[static_cast<std::size_t>(input)]; }
+
+    std::string inputText(InputText input) const override {
+        inputsRead.push_back(input);
+        return texts[static_cast<std::size_t>(input)];
     }
-    int ScrollPosition() const override { return position; }
-    int SelectedRgItem() const override { return rgItem; }
-    void SetCaption(ResultLabel label, const std::string& caption) override {
-        captions[label] = caption;
-        log.push_back(std::string("caption ") + LabelName(label));
+    int wfsTenths() const override { return tenths; }
+    std::optional<RgChoice> rgChoice() const override { return rg; }
+    void showValue(ShownValue value, const std::string& text) override {
+        shown[value] = text;
+        events.push_back({Event::Kind::Value, value, text});
     }
-    void SetLabelColour(ResultLabel label, Highlight colour) override {
-        colours[label] = colour;
-        log.push_back(std::string("colour ") + LabelName(label));
+    void showOverload(ShownValue value, Overload overload) override {
+        overloads[value] = overload;
+        events.push_back({Event::Kind::Overload, value, {}, overload});
     }
-    void ShowInformation(const std::string& message) override {
+    void showInformation(const std::string& message) override {
         messages.push_back(message);
-        log.push_back("message");
+        events.push_back({Event::Kind::Message, ShownValue::WFS, message});
     }
 };

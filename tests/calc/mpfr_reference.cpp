@@ -53,8 +53,8 @@ X log10OfDouble(double d) {
 
 }  // namespace
 
-TDaneTlumika ReferenceDesign(double wfs, double robc, double pnad, double rg) {
-    TDaneTlumika d = DesignInputs(wfs, robc, pnad, rg);
+TDaneTlumika referenceDesign(double wfs, double robc, double pnad, double rg) {
+    TDaneTlumika d = designInputs(wfs, robc, pnad, rg);
     const X W = wfs, R = robc, P = pnad, G = rg, one = 1.0, twenty = 20.0;
     const X s = sqrtOfDouble((W * W - one).d());
     d.R1 = d.R3 = (R / (W - s)).d();
@@ -78,13 +78,13 @@ TDaneTlumika ReferenceDesign(double wfs, double robc, double pnad, double rg) {
     return d;
 }
 
-double ReferenceWfs(int position) {
+double referenceWfs(int position) {
     X tenth;
     mpfr_set_str(tenth.raw(), "0.1", 10, MPFR_RNDN);
     return (X(position) * tenth).d();
 }
 
-int ReferenceCompareRatio(double value, double nominal, double threshold) {
+int referenceCompareRatio(double value, double nominal, double threshold) {
     const X ratio = X(value) / X(nominal);
     return mpfr_cmp_d(ratio.raw(), threshold);
 }

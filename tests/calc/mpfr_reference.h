@@ -5,10 +5,10 @@
 // The design formulas evaluated independently with MPFR: every operation correctly rounded to
 // a 64-bit significand, every stored result rounded to double, roots and the logarithm taking
 // doubles. Checks the production arithmetic bit for bit. Inputs must be of ordinary magnitude.
-TDaneTlumika ReferenceDesign(double wfs, double robc, double pnad, double rg);
+TDaneTlumika referenceDesign(double wfs, double robc, double pnad, double rg);
 
 // Position × 0.1 with 0.1 and the product at 64-bit precision, rounded to double.
-double ReferenceWfs(int position);
+double referenceWfs(int position);
 
 // value / nominal at 64-bit precision compared with a double threshold: -1, 0 or 1.
-int ReferenceCompareRatio(double value, double nominal, double threshold);
+int referenceCompareRatio(double value, double nominal, double threshold);

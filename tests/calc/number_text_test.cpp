@@ -8,9 +8,6 @@
 #include <limits>
 #include <string>
 
-#include "decimal_separator.h"
-#include "separator_scope.h"
-
 namespace {
 
 struct WrittenCase {
@@ -62,29 +59,22 @@ class NumberToTextTest : public ::testing::TestWithParam<WrittenCase> {};
 
 TEST_P(NumberToTextTest, WritesFourDigitsWithEitherSeparator) {
     const WrittenCase& c = GetParam();
-    {
-        SeparatorScope comma(',');
-        EXPECT_EQ(NumberToText(c.value, 4), c.withComma);
-    }
-    {
-        SeparatorScope point('.');
-        EXPECT_EQ(NumberToText(c.value, 4), c.withPoint);
-    }
+    EXPECT_EQ(NumberToText(c.value, 4, ','), c.withComma);
+    EXPECT_EQ(NumberToText(c.value, 4, '.'), c.withPoint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberToTextTest, ::testing::ValuesIn(kWritten),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberToTextPrecision, IsClampedToTwoAndEighteen) {
-    SeparatorScope point('.');
-    EXPECT_EQ(NumberToText(2.0 / 3.0, 1), "0.67");
-    EXPECT_EQ(NumberToText(2.0 / 3.0, -5), "0.67");
-    EXPECT_EQ(NumberToText(2.0 / 3.0, 18), "0.66666666666666663");
-    EXPECT_EQ(NumberToText(2.0 / 3.0, 40), "0.66666666666666663");
+    EXPECT_EQ(NumberToText(2.0 / 3.0, 1, '.'), "0.67");
+    EXPECT_EQ(NumberToText(2.0 / 3.0, -5, '.'), "0.67");
+    EXPECT_EQ(NumberToText(2.0 / 3.0, 18, '.'), "0.66666666666666663");
+    EXPECT_EQ(NumberToText(2.0 / 3.0, 40, '.'), "0.66666666666666663");
     // At 18 digits nothing is rounded away: the double's own 18-digit form shows.
-    EXPECT_EQ(NumberToText(0.1, 18), "0.100000000000000006");
-    EXPECT_EQ(NumberToText(123456789012345678.0, 18), "123456789012345680");
-    EXPECT_EQ(NumberToText(1e18, 18), "1E18");
+    EXPECT_EQ(NumberToText(0.1, 18, '.'), "0.100000000000000006");
+    EXPECT_EQ(NumberToText(123456789012345678.0, 18, '.'), "123456789012345680");
+    EXPECT_EQ(NumberToText(1e18, 18, '.'), "1E18");
 }
 
 struct ReadCase {
@@ -117,9 +107,8 @@ const ReadCase kValidWithComma[] = {
 class ReadNumberValidTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadNumberValidTest, ReadsTheValue) {
-    SeparatorScope comma(',');
     const ReadCase& c = GetParam();
-    const double stored = ReadNumber(c.text).toDouble();
+    const double stored = ReadNumber(c.text, ',').toDouble();
     EXPECT_EQ(stored, c.value);
     EXPECT_EQ(std::signbit(stored), std::signbit(c.value));
 }
@@ -160,10 +149,9 @@ const InvalidCase kInvalidWithComma[] = {
 class ReadNumberInvalidTest : public ::testing::TestWithParam<InvalidCase> {};
 
 TEST_P(ReadNumberInvalidTest, RaisesConvertErrorQuotingTheWholeText) {
-    SeparatorScope comma(',');
     const std::string& text = GetParam().text;
     try {
-        ReadNumber(text);
+        ReadNumber(text, ',');
         FAIL() << "no error for '" << text << "'";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.what(), "'" + text + "' is not a valid floating point value");
@@ -211,14 +199,13 @@ class ReadNumberBoundaryTest : public ::testing::TestWithParam<BoundaryCase> {};
 TEST_P(ReadNumberBoundaryTest, AccumulatorBeyondTheRangeIsInvalidWhateverTheExponent) {
     const BoundaryCase& c = GetParam();
     for (char separator : {',', '.'}) {
-        SeparatorScope scope(separator);
         std::string text = c.text;
         std::replace(text.begin(), text.end(), '#', separator);
         const std::string shortName = std::string(c.name) + " with '" + separator + "'";
         if (c.valid) {
-            EXPECT_EQ(ReadNumber(text).toDouble(), c.value) << shortName;
+            EXPECT_EQ(ReadNumber(text, separator).toDouble(), c.value) << shortName;
         } else {
-            EXPECT_THROW(ReadNumber(text), EConvertError) << shortName;
+            EXPECT_THROW(ReadNumber(text, separator), EConvertError) << shortName;
         }
     }
 }
@@ -227,15 +214,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadNumberBoundaryTest, ::testing::ValuesIn(kExt
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadNumber, PointReadsWhenItIsTheSeparator) {
-    SeparatorScope point('.');
-    EXPECT_EQ(ReadNumber("1.5").toDouble(), 1.5);
-    EXPECT_THROW(ReadNumber("1,5"), EConvertError);
+    EXPECT_EQ(ReadNumber("1.5", '.').toDouble(), 1.5);
+    EXPECT_THROW(ReadNumber("1,5", '.'), EConvertError);
 }
 
 TEST(ReadNumber, MessageKeepsSurroundingSpaces) {
-    SeparatorScope comma(',');
     try {
-        ReadNumber("  x ");
+        ReadNumber("  x ", ',');
         FAIL();
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'  x ' is not a valid floating point value");
@@ -244,9 +229,8 @@ TEST(ReadNumber, MessageKeepsSurroundingSpaces) {
 
 // Values beyond the double range read without error; storing them in a double overflows.
 TEST(ReadNumber, BeyondDoubleRangeOverflowsWhenStored) {
-    SeparatorScope comma(',');
     for (const char* text : {"1e400", "-1e400", "1e0500", "2e308"}) {
-        const Extended value = ReadNumber(text);
+        const Extended value = ReadNumber(text, ',');
         try {
             value.toDouble();
             ADD_FAILURE() << text << " did not overflow";
@@ -255,35 +239,33 @@ TEST(ReadNumber, BeyondDoubleRangeOverflowsWhenStored) {
         }
     }
     // Just below the rounding boundary of the largest double, the store rounds down to it.
-    EXPECT_EQ(ReadNumber("1,7976931348623158e308").toDouble(), DBL_MAX);
+    EXPECT_EQ(ReadNumber("1,7976931348623158e308", ',').toDouble(), DBL_MAX);
 }
 
 TEST(ReadNumber, TinyValuesBecomeDenormalsOrZero) {
-    SeparatorScope point('.');
-    EXPECT_EQ(ReadNumber("4.9406564584124654e-324").toDouble(),
+    EXPECT_EQ(ReadNumber("4.9406564584124654e-324", '.').toDouble(),
               std::numeric_limits<double>::denorm_min());
-    EXPECT_EQ(ReadNumber("2e-324").toDouble(), 0.0);
+    EXPECT_EQ(ReadNumber("2e-324", '.').toDouble(), 0.0);
     // A scaling factor of 10^-5120 or smaller is zero, whatever the digits: here 0.111…e-300
     // with 4850 fractional digits.
-    EXPECT_EQ(ReadNumber("0." + std::string(4850, '1') + "e-300").toDouble(), 0.0);
-    EXPECT_GT(ReadNumber("0." + std::string(4800, '1') + "e-300").toDouble(), 1e-302);
+    EXPECT_EQ(ReadNumber("0." + std::string(4850, '1') + "e-300", '.').toDouble(), 0.0);
+    EXPECT_GT(ReadNumber("0." + std::string(4800, '1') + "e-300", '.').toDouble(), 1e-302);
 }
 
 TEST(ReadNumber, ResultIsExtendedPrecision) {
-    SeparatorScope point('.');
     // 1 + 2^-60 has no double but an extended value.
     const long double expected = 1.0L + 0x1p-60L;
-    EXPECT_EQ(TextToNumber("1.000000000000000000867361737988403547205962240695953369140625"),
+    EXPECT_EQ(TextToNumber("1.000000000000000000867361737988403547205962240695953369140625", '.'),
               expected);
 }
 
 // What a text shows, read back, shows the same.
 TEST(NumberTextRoundTrip, WrittenTextReadsBackToTheSameText) {
     for (char separator : {',', '.'}) {
-        SeparatorScope scope(separator);
         for (double value : {77.91234, -0.000123456, 1.5e-300, 6.02e23, 999.95, 1.0625, 0.0}) {
-            const std::string text = NumberToText(value, 4);
-            EXPECT_EQ(NumberToText(ReadNumber(text).toDouble(), 4), text) << value;
+            const std::string text = NumberToText(value, 4, separator);
+            EXPECT_EQ(NumberToText(ReadNumber(text, separator).toDouble(), 4, separator), text)
+                << value;
         }
     }
 }

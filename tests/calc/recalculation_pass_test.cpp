@@ -9,127 +9,117 @@
 
 #include "errors.h"
 #include "fake_view.h"
-#include "separator_scope.h"
 
 namespace {
 
-using L = ResultLabel;
-using H = Highlight;
+using V = ShownValue;
+using O = Overload;
+using Event = FakeView::Event;
 
 class RecalculationPassTest : public ::testing::Test {
   protected:
-    SeparatorScope point_{'.'};
     TDaneTlumika design_;
     FakeView view_;
 
-    void pass() { RecalculateDesign(design_, view_); }
+    void pass(char separator = '.') { recalculateDesign(design_, view_, separator); }
 
-    std::array<H, 4> colours() const {
-        return {view_.colours.at(L::LabelUweprzep), view_.colours.at(L::LabelIweprzet),
-                view_.colours.at(L::LabelPweinf), view_.colours.at(L::LabelPwe0)};
+    std::array<O, 4> overloads() const {
+        return {view_.overloads.at(V::Uweprzep), view_.overloads.at(V::Iweprzet),
+                view_.overloads.at(V::Pweinf), view_.overloads.at(V::Pwe0)};
     }
 };
 
-TEST_F(RecalculationPassTest, DefaultDesignWritesEveryCaptionAndColourInOrder) {
+TEST_F(RecalculationPassTest, DefaultDesignShowsEveryValueAndOverloadInOrder) {
     pass();
-    std::vector<std::string> expected;
-    for (int i = 0; i < kResultLabelCount; ++i) {
-        const L label = static_cast<L>(i);
-        expected.push_back(std::string("caption ") + LabelName(label));
-        if (i >= static_cast<int>(L::LabelUweprzep)) {
-            expected.push_back(std::string("colour ") + LabelName(label));
-        }
-    }
-    EXPECT_EQ(view_.log, expected);
-
-    const std::map<L, std::string> shown{
-        {L::LabelWFS, "1.1"},        {L::LabelR1R3, "77.91"},   {L::LabelR2, "109.1"},
-        {L::LabelPR1, "70.43"},      {L::LabelPR2, "41.57"},    {L::LabelPR3, "12.22"},
-        {L::LabelTlumdB, "13.22"},   {L::LabelTlumU, "4.583"},  {L::LabelTlumP, "21"},
-        {L::LabelUwenom, "70.71"},   {L::LabelIwenom, "1.414"}, {L::LabelUweprzep, "74.08"},
-        {L::LabelIweprzet, "1.482"}, {L::LabelPweinf, "99.77"}, {L::LabelPwe0, "99.77"},
+    const std::vector<std::pair<V, const char*>> shown{
+        {V::WFS, "1.1"},        {V::R1, "77.91"},     {V::R2, "109.1"},     {V::PR1, "70.43"},
+        {V::PR2, "41.57"},      {V::PR3, "12.22"},    {V::TlumdB, "13.22"}, {V::TlumU, "4.583"},
+        {V::TlumP, "21"},       {V::Uwenom, "70.71"}, {V::Iwenom, "1.414"}, {V::Uweprzep, "74.08"},
+        {V::Iweprzet, "1.482"}, {V::Pweinf, "99.77"}, {V::Pwe0, "99.77"},
     };
-    EXPECT_EQ(view_.captions, shown);
-    EXPECT_EQ(colours(),
-              (std::array<H, 4>{H::clBtnFace, H::clBtnFace, H::clBtnFace, H::clBtnFace}));
+    std::vector<Event> expected;
+    for (const auto& [value, text] : shown) {
+        expected.push_back({Event::Kind::Value, value, text});
+        if (value >= V::Uweprzep)
+            expected.push_back({Event::Kind::Overload, value, {}, O::None});
+    }
+    EXPECT_EQ(view_.events, expected);
     EXPECT_EQ(design_.Rg, 50);
-    EXPECT_TRUE(view_.messages.empty());
 }
 
-TEST_F(RecalculationPassTest, CaptionsUseTheLocaleSeparator) {
-    SeparatorScope comma(',');
-    view_.position = 15;
-    view_.robc = "50,0";
-    pass();
-    EXPECT_EQ(view_.captions.at(L::LabelWFS), "1,5");
-    EXPECT_EQ(view_.captions.at(L::LabelR2), "44,72");
+TEST_F(RecalculationPassTest, ReadsAndWritesWithTheGivenSeparator) {
+    view_.tenths = 15;
+    view_.text(InputText::Robc) = "50,0";
+    pass(',');
+    EXPECT_EQ(view_.shown.at(V::WFS), "1,5");
+    EXPECT_EQ(view_.shown.at(V::R2), "44,72");
 }
 
 TEST_F(RecalculationPassTest, EveryPositionGivesTheNearestDoubleToATenth) {
     for (int position = 11; position <= 100; ++position) {
-        view_.position = position;
+        view_.tenths = position;
         pass();
         EXPECT_EQ(design_.WFS, position / 10.0) << position;
     }
 }
 
-// Colours of Uweprzep, Iweprzet, Pweinf and Pwe0 over a range of scroll positions.
+// Overloads of Uweprzep, Iweprzet, Pweinf and Pwe0 over a range of scroll positions.
 struct SweepRange {
     int firstPosition, lastPosition;
-    std::array<H, 4> colours;
+    std::array<O, 4> overloads;
 };
 
 struct SweepCase {
     const char* name;
-    int rgItem;
+    RgChoice rg;
     std::vector<SweepRange> ranges;
 };
 
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr H N = H::clBtnFace, Y = H::clYellow, R = H::clRed;
+constexpr O N = O::None, Y = O::Over20Percent, R = O::Over50Percent;
 
 const SweepCase kSweeps[] = {
     {"RgEqualsRobc",
-     kRgEqualsRobc,
+     RgChoice::EqualsRobc,
      {{11, 14, {N, N, N, N}},
       {15, 15, {Y, N, N, N}},  // the current ratio comes out just below 1.2
       {16, 29, {Y, Y, N, N}},
       {30, 30, {Y, R, N, N}},  // the voltage ratio is exactly 1.5
       {31, 100, {R, R, N, N}}}},
     {"RgZero",
-     kRgZero,
+     RgChoice::Zero,
      {{11, 11, {N, N, N, N}},
       {12, 12, {N, N, N, Y}},
       {13, 14, {N, Y, N, Y}},
       {15, 100, {N, R, N, R}}}},
     {"RgTypedFiveHundred",
-     kRgTyped,
+     RgChoice::Typed,
      {{11, 12, {N, N, N, N}},
       {13, 15, {Y, N, Y, N}},
       {16, 16, {R, N, Y, N}},
       {17, 100, {R, N, R, N}}}},
 };
 
-class HighlightSweepTest : public RecalculationPassTest,
-                           public ::testing::WithParamInterface<SweepCase> {};
+class OverloadSweepTest : public RecalculationPassTest,
+                          public ::testing::WithParamInterface<SweepCase> {};
 
-TEST_P(HighlightSweepTest, ColoursFollowTheScrollBar) {
+TEST_P(OverloadSweepTest, OverloadsFollowTheScrollBar) {
     const SweepCase& sweep = GetParam();
-    view_.rgItem = sweep.rgItem;
+    view_.rg = sweep.rg;
     int position = 11;
     for (const SweepRange& range : sweep.ranges) {
         ASSERT_EQ(range.firstPosition, position) << "ranges must cover 11..100";
         for (; position <= range.lastPosition; ++position) {
-            view_.position = position;
+            view_.tenths = position;
             pass();
-            EXPECT_EQ(colours(), range.colours) << "WFS " << view_.captions.at(L::LabelWFS);
+            EXPECT_EQ(overloads(), range.overloads) << "WFS " << view_.shown.at(V::WFS);
         }
     }
     EXPECT_EQ(position, 101);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sweeps, HighlightSweepTest, ::testing::ValuesIn(kSweeps),
+INSTANTIATE_TEST_SUITE_P(Sweeps, OverloadSweepTest, ::testing::ValuesIn(kSweeps),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An input that fails leaves the window and the record as far as the pass got.
@@ -189,18 +179,15 @@ class EarlyExitTest : public RecalculationPassTest,
 
 TEST_P(EarlyExitTest, KeepsEverythingAfterTheFailure) {
     const EarlyExitCase& c = GetParam();
-    view_.rgItem = kRgTyped;
-    view_.position = 40;  // a design whose colours are not all normal
+    view_.rg = RgChoice::Typed;
+    view_.tenths = 40;  // a design with overloads
     pass();
     const TDaneTlumika before = design_;
-    const auto captionsBefore = view_.captions;
-    const auto coloursBefore = view_.colours;
+    const auto shownBefore = view_.shown;
+    const auto overloadsBefore = view_.overloads;
 
-    view_.position = 12;
-    view_.robc = c.robc;
-    view_.pnad = c.pnad;
-    view_.rg = c.rg;
-    view_.log.clear();
+    view_.tenths = 12;
+    view_.texts = {c.robc, c.pnad, c.rg};
     try {
         pass();
         EXPECT_EQ(c.error, nullptr) << "no error raised";
@@ -211,12 +198,12 @@ TEST_P(EarlyExitTest, KeepsEverythingAfterTheFailure) {
     EXPECT_EQ(view_.messages,
               c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
 
-    // LabelWFS follows the scroll bar before anything is validated; nothing else is written.
-    EXPECT_EQ(view_.captions.at(L::LabelWFS), "1.2");
-    auto captionsAfter = view_.captions;
-    captionsAfter[L::LabelWFS] = captionsBefore.at(L::LabelWFS);
-    EXPECT_EQ(captionsAfter, captionsBefore);
-    EXPECT_EQ(view_.colours, coloursBefore);
+    // WFS follows the scroll bar before anything is validated; nothing else is shown.
+    EXPECT_EQ(view_.shown.at(V::WFS), "1.2");
+    auto shownAfter = view_.shown;
+    shownAfter[V::WFS] = shownBefore.at(V::WFS);
+    EXPECT_EQ(shownAfter, shownBefore);
+    EXPECT_EQ(view_.overloads, overloadsBefore);
 
     EXPECT_EQ(design_.WFS, 1.2);
     EXPECT_EQ(design_.Robc != before.Robc, c.robcNew);
@@ -229,71 +216,70 @@ TEST_P(EarlyExitTest, KeepsEverythingAfterTheFailure) {
 INSTANTIATE_TEST_SUITE_P(Inputs, EarlyExitTest, ::testing::ValuesIn(kEarlyExits),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RecalculationPassTest, RgTextIsReadOnlyWhenItsItemIsSelected) {
-    view_.rg = "not a number";
-    for (int item : {kRgZero, kRgEqualsRobc}) {
-        view_.rgItem = item;
-        view_.fieldsRead.clear();
+TEST_F(RecalculationPassTest, RgTextIsReadOnlyWhenItIsTheChoice) {
+    view_.text(InputText::Rg) = "not a number";
+    for (RgChoice choice : {RgChoice::Zero, RgChoice::EqualsRobc}) {
+        view_.rg = choice;
+        view_.inputsRead.clear();
         EXPECT_NO_THROW(pass());
-        EXPECT_EQ(view_.fieldsRead, (std::vector<InputField>{InputField::LabeledEditRobc,
-                                                             InputField::LabeledEditPnad}));
+        EXPECT_EQ(view_.inputsRead, (std::vector<InputText>{InputText::Robc, InputText::Pnad}));
     }
     EXPECT_EQ(design_.Rg, 50);  // "Rwewn = Robc" follows Robc
-    view_.rgItem = kRgTyped;
+    view_.rg = RgChoice::Typed;
     EXPECT_THROW(pass(), EConvertError);
 }
 
 TEST_F(RecalculationPassTest, NegativeZeroRgActsAsZero) {
-    view_.rgItem = kRgTyped;
-    view_.rg = "-0";
+    view_.rg = RgChoice::Typed;
+    view_.text(InputText::Rg) = "-0";
     pass();
     EXPECT_TRUE(view_.messages.empty());
     TDaneTlumika zeroRg = design_;
-    view_.rgItem = kRgZero;
+    view_.rg = RgChoice::Zero;
     pass();
     EXPECT_EQ(std::memcmp(&zeroRg.Ug, &design_.Ug, sizeof(double)), 0);
-    EXPECT_EQ(view_.captions.at(L::LabelPwe0), "110");
+    EXPECT_EQ(view_.shown.at(V::Pwe0), "110");
 }
 
-TEST_F(RecalculationPassTest, NoSelectedItemKeepsTheEarlierRg) {
-    view_.rgItem = kRgTyped;
-    view_.rg = "123";
+TEST_F(RecalculationPassTest, NoChoiceKeepsTheEarlierRg) {
+    view_.rg = RgChoice::Typed;
+    view_.text(InputText::Rg) = "123";
     pass();
-    view_.rgItem = -1;
-    view_.rg = "garbage";
-    view_.robc = "80";
+    view_.rg = std::nullopt;
+    view_.text(InputText::Rg) = "garbage";
+    view_.text(InputText::Robc) = "80";
     pass();
     EXPECT_EQ(design_.Rg, 123);
     EXPECT_EQ(design_.Robc, 80);
 }
 
-TEST_F(RecalculationPassTest, FaultInAHighlightRatioLeavesThatColourAndLaterCaptions) {
+TEST_F(RecalculationPassTest, FaultInAnOverloadRatioLeavesThatOverloadAndLaterValues) {
     pass();
-    const auto coloursBefore = view_.colours;
-    view_.robc = "1e-200";
-    view_.pnad = "1e-200";  // the nominal voltage comes out as zero
-    view_.log.clear();
+    const auto overloadsBefore = view_.overloads;
+    view_.text(InputText::Robc) = "1e-200";
+    view_.text(InputText::Pnad) = "1e-200";  // the nominal voltage comes out as zero
+    view_.events.clear();
     try {
         pass();
         FAIL() << "no error";
     } catch (const EInvalidOp& error) {
         EXPECT_STREQ(error.what(), "Invalid floating point operation");
     }
-    EXPECT_EQ(view_.log.back(), "caption LabelUweprzep");
-    EXPECT_EQ(view_.captions.at(L::LabelUwenom), "0");
-    EXPECT_EQ(view_.captions.at(L::LabelIweprzet), "1.482");
-    EXPECT_EQ(view_.colours, coloursBefore);
+    EXPECT_EQ(view_.events.back(), (Event{Event::Kind::Value, V::Uweprzep, "0"}));
+    EXPECT_EQ(view_.shown.at(V::Uwenom), "0");
+    EXPECT_EQ(view_.shown.at(V::Iweprzet), "1.482");
+    EXPECT_EQ(view_.overloads, overloadsBefore);
 }
 
-TEST_F(RecalculationPassTest, FaultInsideTheCalculationWritesOnlyLabelWfs) {
+TEST_F(RecalculationPassTest, FaultInsideTheCalculationShowsOnlyWfs) {
     pass();
-    const auto captionsBefore = view_.captions;
-    view_.robc = "1e10";
-    view_.pnad = "1e300";
-    view_.log.clear();
+    const auto shownBefore = view_.shown;
+    view_.text(InputText::Robc) = "1e10";
+    view_.text(InputText::Pnad) = "1e300";
+    view_.events.clear();
     EXPECT_THROW(pass(), EOverflow);
-    EXPECT_EQ(view_.log, std::vector<std::string>{"caption LabelWFS"});
-    EXPECT_EQ(view_.captions, captionsBefore);
+    EXPECT_EQ(view_.events, std::vector<Event>{(Event{Event::Kind::Value, V::WFS, "1.1"})});
+    EXPECT_EQ(view_.shown, shownBefore);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ int main() {
         std::fputs("the table is written with a comma: run with LC_ALL=pl_PL.UTF-8\n", stderr);
         return 1;
     }
-    for (const std::string& line : PassGoldenTable())
+    for (const std::string& line : passGoldenTable())
         std::printf("%s\n", line.c_str());
     return 0;
 }

@@ -4,16 +4,20 @@
 #include <string_view>
 
 #include "errors.h"
+#include "fake_view.h"
 #include "recalculation_pass.h"
+#include "result_fields.h"
 
 namespace {
 
 struct Inputs {
     const char* robc;
     const char* pnad;
-    int rgItem;
+    int rgItem;  // the radio group's item: 0 Rg zero, 1 Rg equal to Robc, 2 typed; -1 none
     const char* rg;
 };
+
+constexpr int kRgZero = 0, kRgEqualsRobc = 1, kRgTyped = 2;
 
 const Inputs kBlocks[] = {
     // Designs that complete.
@@ -52,7 +56,7 @@ const Inputs kBlocks[] = {
     {"50", "100", kRgTyped, "1e5000"},
 };
 
-constexpr std::string_view kColourLetters[] = {"N", "Y", "R"};  // clBtnFace, clYellow, clRed
+constexpr std::string_view kOverloadLetters[] = {"N", "Y", "R"};  // none, over 20 %, over 50 %
 
 std::string hex(double value) {
     char text[32];
@@ -60,57 +64,46 @@ std::string hex(double value) {
     return std::string(text, end);
 }
 
-// Writes what the pass shows into one line, captions and colours in the order they come.
-class RecordingView : public RecalculationView {
-  public:
-    RecordingView(const Inputs& inputs, int position) : inputs_(inputs), position_(position) {}
-
-    std::string FieldText(InputField field) const override {
-        switch (field) {
-            case InputField::LabeledEditRobc:
-                return inputs_.robc;
-            case InputField::LabeledEditPnad:
-                return inputs_.pnad;
-            case InputField::EditRg:
-                return inputs_.rg;
+// What the pass showed, in order: each value's text, "/" and the overload letter after a
+// worst-case value, and any message.
+std::string describeEvents(const std::vector<FakeView::Event>& events) {
+    using Kind = FakeView::Event::Kind;
+    std::string text;
+    for (const FakeView::Event& event : events) {
+        switch (event.kind) {
+            case Kind::Value:
+                text += " " + event.text;
+                break;
+            case Kind::Overload:
+                text += "/";
+                text += kOverloadLetters[static_cast<int>(event.overload)];
+                break;
+            case Kind::Message:
+                text += " message '" + event.text + "'";
+                break;
         }
-        return {};
     }
-    int ScrollPosition() const override { return position_; }
-    int SelectedRgItem() const override { return inputs_.rgItem; }
-    void SetCaption(ResultLabel, const std::string& caption) override { shown += " " + caption; }
-    void SetLabelColour(ResultLabel, Highlight colour) override {
-        shown += "/";
-        shown += kColourLetters[static_cast<int>(colour)];
-    }
-    void ShowInformation(const std::string& message) override {
-        shown += " message '" + message + "'";
-    }
-
-    std::string shown;
-
-  private:
-    const Inputs& inputs_;
-    int position_;
-};
+    return text;
+}
 
 std::string describeRecord(const TDaneTlumika& d) {
-    const double fields[] = {d.WFS,    d.Robc,     d.Pnad,   d.Ug,     d.Rg,       d.Uwenom,
-                             d.Uwe0,   d.Uweprzep, d.Uwyinf, d.Iwenom, d.Iweprzet, d.Iweinf,
-                             d.Pweinf, d.Pwe0,     d.R1,     d.R2,     d.R3,       d.PR1,
-                             d.PR2,    d.PR3,      d.TlumU,  d.TlumP,  d.TlumdB};
     std::string text;
-    for (double field : fields)
-        text += " " + hex(field);
+    for (const NamedField& f : kRecordFields)
+        text += " " + hex(d.*f.field);
     return text;
 }
 
 std::string passLine(const Inputs& inputs, int position) {
     TDaneTlumika design;
-    RecordingView view(inputs, position);
+    FakeView view;
+    view.texts = {inputs.robc, inputs.pnad, inputs.rg};
+    view.tenths = position;
+    view.rg = inputs.rgItem >= kRgZero && inputs.rgItem <= kRgTyped
+                  ? std::optional(static_cast<RgChoice>(inputs.rgItem))
+                  : std::nullopt;
     std::string end = "returned";
     try {
-        RecalculateDesign(design, view);
+        recalculateDesign(design, view);
     } catch (const EConvertError& e) {
         end = std::string("EConvertError ") + e.what();
     } catch (const EOverflow& e) {
@@ -120,13 +113,13 @@ std::string passLine(const Inputs& inputs, int position) {
     } catch (const EInvalidOp& e) {
         end = std::string("EInvalidOp ") + e.what();
     }
-    return std::to_string(position) + " |" + view.shown + " | " + end + " |" +
+    return std::to_string(position) + " |" + describeEvents(view.events) + " | " + end + " |" +
            describeRecord(design);
 }
 
 }  // namespace
 
-std::vector<std::string> PassGoldenTable() {
+std::vector<std::string> passGoldenTable() {
     std::vector<std::string> lines{
         "# position | captions in order, /colour after each highlighted one (N face, Y yellow,",
         "# R red), information message | how the pass ended | the record from a zeroed one:",

@@ -9,4 +9,4 @@
 // and the design record afterwards with every double in exact hexadecimal. A platform that
 // computes any bit differently, or words any caption, colour or error differently, changes
 // the table. Uses the process's decimal separator as loaded.
-std::vector<std::string> PassGoldenTable();
+std::vector<std::string> passGoldenTable();

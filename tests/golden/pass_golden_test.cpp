@@ -7,6 +7,9 @@
 #include "decimal_separator.h"
 #include "floating_point.h"
 #include "pass_golden_table.h"
+#if !defined(_WIN32)
+#include "polish_locale.h"
+#endif
 
 namespace {
 
@@ -22,13 +25,16 @@ std::vector<std::string> committedTable() {
 // and both arithmetic paths must reproduce it bit for bit. The test runs in the Polish locale,
 // so the comma also proves that the separator comes from the user's locale here.
 TEST(PassGolden, EveryPassMatchesTheCommittedTable) {
+#if !defined(_WIN32)
+    ASSERT_TRUE(polishLocaleInstalled()) << kPolishLocaleMissing;
+#endif
     InitFloatingPoint();
     LoadDecimalSeparator();
     ASSERT_EQ(LocaleDecimalSep, ',') << "the test must run in the Polish locale";
 
     const std::vector<std::string> expected = committedTable();
     ASSERT_FALSE(expected.empty()) << "cannot read " << FERROWID_PASS_GOLDEN;
-    const std::vector<std::string> actual = PassGoldenTable();
+    const std::vector<std::string> actual = passGoldenTable();
     ASSERT_EQ(actual.size(), expected.size());
     int differences = 0;
     for (std::size_t i = 0; i < actual.size() && differences < 10; ++i) {

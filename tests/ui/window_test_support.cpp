@@ -12,7 +12,7 @@
 #include "application_title.h"
 #include "decimal_separator.h"
 #include "floating_point.h"
-#include "recalculation_pass.h"
+#include "form_view.h"
 
 void prepareApplication() {
     InitFloatingPoint();
@@ -33,9 +33,8 @@ void replaceText(QLineEdit& field, const QString& text) {
 
 QStringList resultCaptions(const TForm1& form) {
     QStringList captions;
-    for (int index = 0; index < kResultLabelCount; ++index) {
-        captions << findControl<QLabel>(form, LabelName(static_cast<ResultLabel>(index))).text();
-    }
+    for (const char* name : kValueLabelNames)
+        captions << findControl<QLabel>(form, name).text();
     return captions;
 }
 
