@@ -5,7 +5,6 @@
 
 #include "decimal_separator.h"
 #include "number_text.h"
-#include "separator_scope.h"
 
 namespace {
 
