@@ -20,8 +20,8 @@ DecimalForm toDecimalForm(double value, int precision);
 
 // The general number format: at most `precision` significant digits (clamped to 2..18),
 // fixed notation for moderate magnitudes and scientific otherwise, the decimal separator
-// (the locale's unless another is given), no grouping, "INF", "-INF" and "NAN" for the special
-// values. Never fails.
+// (the locale's unless another is given), no grouping, "INF" and "-INF" for the infinities
+// and "NAN" for not-a-number. Never fails.
 std::string NumberToText(double value, int precision, char separator = LocaleDecimalSep);
 
 // Reads the whole text of an input field at extended precision, with the decimal separator
