@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 QByteArray schematicJpeg() {
@@ -8,4 +9,12 @@ QByteArray schematicJpeg() {
     return file.readAll();
 }
 
-QIcon programIcon() { return QIcon(QStringLiteral(":/ferrowid/ferrowid.png")); }
+QIcon programIcon() {
+    // Every size is given, so that the desktop picks the one it needs instead of scaling one.
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/ferrowid/icons/hicolor"), {QStringLiteral("*.png")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}

@@ -6,5 +6,5 @@
 // The schematic of the Pi attenuator as built into the program: a baseline JFIF JPEG.
 QByteArray schematicJpeg();
 
-// The program icon MAINICON, for the application's windows.
+// The program icon MAINICON at every size the desktop uses, for the application's windows.
 QIcon programIcon();

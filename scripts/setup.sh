@@ -1,26 +1,43 @@
 #!/usr/bin/env bash
-# Installs what building and testing Ferrowid needs on Debian 12, then configures and builds.
-# Sourced by run.sh and test.sh; uses sudo for the system steps when not run as root.
+# Installs what Ferrowid needs on Debian 12, then configures and builds. Sourced by run.sh, which
+# sets setup_for=run: only what building and running the program needs, and only the program;
+# and by test.sh and screenshot.sh: everything, tests, benchmarks and the CI stages' tools too.
+# Uses sudo for the system steps when not run as root.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${FERROWID_BUILD_DIR:-$root/build}
+setup_for=${setup_for:-test}
 
 source "$root/scripts/ci/common.sh"
 
 packages=(
-    build-essential cmake ninja-build pkg-config clang-format
-    qt6-base-dev libgl-dev
-    libjpeg-dev libmpfr-dev
-    libgtest-dev googletest libbenchmark-dev
-    locales xvfb xauth imagemagick fonts-liberation2
-    libfreetype-dev libfontconfig-dev desktop-file-utils openbox
-    libx11-dev libxtst-dev
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev libgl-dev libjpeg-dev libfontconfig-dev
+    fonts-liberation2 qt6-translations-l10n
 )
+if [ "$setup_for" = test ]; then
+    packages+=(
+        clang-format libmpfr-dev libgtest-dev googletest libbenchmark-dev
+        locales xvfb xauth imagemagick libfreetype-dev desktop-file-utils appstream openbox
+        libx11-dev libxtst-dev
+        # the CI stages of scripts/ci
+        clang-14 libclang-rt-14-dev g++-aarch64-linux-gnu qemu-user
+        g++-mingw-w64-x86-64-posix wine wine64 debootstrap lintian dpkg-dev
+    )
+fi
 ensure_packages "${packages[@]}"
+
+if [ "$setup_for" = run ]; then
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DFERROWID_GUI=ON -DBUILD_TESTING=OFF -DFERROWID_BENCH=OFF >/dev/null
+    cmake --build "$build_dir" --target ferrowid
+    return 0
+fi
 
 # The Polish locale, whose decimal separator is a comma, for the separator tests.
 if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+    can_be_root || { echo "Not root and no sudo: as root, enable pl_PL.UTF-8 in /etc/locale.gen and run locale-gen" >&2; exit 1; }
     as_root sed -i 's/^# *\(pl_PL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
     grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen || echo 'pl_PL.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
     as_root locale-gen >/dev/null

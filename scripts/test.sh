@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, headless; then the other stages of scripts/ci: the MPFR
-# emulation on x86-64, aarch64 under qemu, Windows under Wine, the sanitizers and fuzzing.
+# emulation on x86-64, aarch64 under qemu, Windows under Wine, the sanitizers, fuzzing, and the
+# Debian package installed and started on a clean Debian 12.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure -j2
 
-for stage in soft aarch64 mingw sanitizers fuzz; do
+for stage in soft aarch64 mingw sanitizers fuzz package; do
     echo "== $stage"
     start=$SECONDS
     bash "$root/scripts/ci/$stage.sh"

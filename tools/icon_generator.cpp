@@ -1,31 +1,45 @@
-// Draws the program icon and writes it as a Windows .ico and as the PNG a Linux desktop uses.
+// Draws the program icon and writes it as the Windows .ico and as the hicolor icons of a Linux
+// desktop: a PNG at each size and a scalable SVG.
 //
-//     icon_generator resources/ferrowid.ico resources/ferrowid.png
-#include <QColor>
-#include <QImage>
+//     icon_generator resources/ferrowid.ico resources/icons/hicolor
+#include <QDir>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
-#include "program_icon.h"
+#include "icon_image.h"
+#include "icon_sizes.h"
+
+namespace {
+
+bool writeFile(const std::string& path, const char* data, std::size_t size) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(data, std::streamsize(size));
+    return bool(out);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s ferrowid.ico ferrowid.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ferrowid.ico hicolor-directory\n", argv[0]);
         return 2;
     }
-    const auto pixels = drawProgramIcon();
+    const IconGrid grid = drawProgramIcon();
+    const std::vector<std::uint8_t> ico = encodeIco(grid);
+    bool written = writeFile(argv[1], reinterpret_cast<const char*>(ico.data()), ico.size());
 
-    const std::vector<std::uint8_t> ico = encodeIco(pixels);
-    std::ofstream out(argv[1], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(ico.data()), std::streamsize(ico.size()));
-
-    QImage png(kIconSize, kIconSize, QImage::Format_ARGB32);
-    for (int y = 0; y < kIconSize; ++y)
-        for (int x = 0; x < kIconSize; ++x) {
-            const IconPixel pixel = pixels[y * kIconSize + x];
-            const PaletteColour colour = kStandardPalette[pixel.index];
-            png.setPixelColor(
-                x, y, QColor(colour.red, colour.green, colour.blue, pixel.transparent ? 0 : 255));
-        }
-    return out && png.save(argv[2], "PNG") ? 0 : 1;
+    const QString theme = QString::fromLocal8Bit(argv[2]);
+    for (int size : kDesktopIconSizes) {
+        const QString directory = QStringLiteral("%1/%2x%2/apps").arg(theme).arg(size);
+        written = written && QDir().mkpath(directory) &&
+                  iconImage(resizeIcon(grid, size), size)
+                      .save(directory + "/" + kApplicationId + ".png", "PNG");
+    }
+    const QString scalable = theme + "/scalable/apps";
+    const std::string svg = iconSvg(grid);
+    written =
+        written && QDir().mkpath(scalable) &&
+        writeFile((scalable + "/" + kApplicationId + ".svg").toStdString(), svg.data(), svg.size());
+    return written ? 0 : 1;
 }

@@ -1,11 +1,16 @@
 # Shared by the CI stages: the repository root, root rights for installs, and packages.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
+can_be_root() {
+    [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null
+}
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs the packages (name or name:arch) that are not installed yet.
+# Installs the packages (name or name:arch) that are not installed yet. Without root and sudo it
+# stops at once with the one line an administrator needs, rather than failing halfway.
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
@@ -13,6 +18,10 @@ ensure_packages() {
             missing+=("$package")
     done
     if [ ${#missing[@]} -gt 0 ]; then
+        if ! can_be_root; then
+            echo "Not root and no sudo: as root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
         as_root apt-get update -qq
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
             "${missing[@]}"

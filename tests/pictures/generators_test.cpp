@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <vector>
 
+#include "icon_image.h"
+#include "icon_sizes.h"
 #include "jpeg_encoder.h"
 #include "pictures.h"
 #include "program_icon.h"
@@ -16,10 +19,14 @@ std::vector<std::uint8_t> bytesOf(const QByteArray& data) {
     return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
-std::vector<std::uint8_t> committedFile(const char* name) {
+std::vector<std::uint8_t> committedFile(const QString& name) {
     QFile file(QStringLiteral(FERROWID_RESOURCES "/") + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return bytesOf(file.readAll());
+}
+
+QString hicolorIcon(const QString& size, const char* suffix) {
+    return QStringLiteral("icons/hicolor/%1/apps/%2.%3").arg(size, kApplicationId, suffix);
 }
 
 TEST(Generators, SchematicGeneratorYieldsTheBuiltInJpeg) {
@@ -28,6 +35,21 @@ TEST(Generators, SchematicGeneratorYieldsTheBuiltInJpeg) {
 
 TEST(Generators, IconGeneratorYieldsTheCommittedIco) {
     EXPECT_EQ(encodeIco(drawProgramIcon()), committedFile("ferrowid.ico"));
+}
+
+// The PNGs are compared by their pixels: another zlib may pack the same picture differently.
+TEST(Generators, IconGeneratorYieldsTheCommittedHicolorIcons) {
+    for (int size : kDesktopIconSizes) {
+        const QString name = hicolorIcon(QStringLiteral("%1x%1").arg(size), "png");
+        const std::vector<std::uint8_t> png = committedFile(name);
+        const QImage committed = QImage::fromData(png.data(), int(png.size()), "PNG")
+                                     .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(committed, iconImage(resizeIcon(drawProgramIcon(), size), size))
+            << name.toStdString();
+    }
+    const std::string svg = iconSvg(drawProgramIcon());
+    EXPECT_EQ(committedFile(hicolorIcon("scalable", "svg")),
+              std::vector<std::uint8_t>(svg.begin(), svg.end()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "icon_sizes.h"
 #include "pictures.h"
 
 namespace {
@@ -51,9 +52,9 @@ Icon expectedIcon() {
     return icon;
 }
 
-QByteArray committedFile(const char* name) {
+QByteArray committedFile(const QString& name) {
     QFile file(QStringLiteral(FERROWID_RESOURCES "/") + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return file.readAll();
 }
 
@@ -91,9 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
     , ProgramIcon,
     ::testing::Values(
         IconForm{"IcoFile", [] { return QImage::fromData(committedFile("ferrowid.ico"), "ICO"); }},
-        IconForm{"PngFile", [] { return QImage::fromData(committedFile("ferrowid.png"), "PNG"); }},
+        IconForm{"PngFile",
+                 [] {
+                     return QImage::fromData(
+                         committedFile("icons/hicolor/32x32/apps/org.ferrowid.Ferrowid.png"),
+                         "PNG");
+                 }},
         IconForm{"WindowIcon", [] { return programIcon().pixmap(kSize, kSize).toImage(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop picks the size it needs instead of scaling the 32-pixel picture.
+TEST(WindowIcon, OffersEveryDesktopSize) {
+    const QList<QSize> offered = programIcon().availableSizes();
+    for (int size : kDesktopIconSizes)
+        EXPECT_TRUE(offered.contains(QSize(size, size))) << size;
+}
 
 // The .ico holds one 32 x 32 image of 4 bits a pixel with the standard 16-colour palette and a
 // 1-bit mask, read here field by field as Windows reads it.

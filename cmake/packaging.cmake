@@ -1,0 +1,63 @@
+# What a Linux desktop needs beside the program, and the Debian package that carries it all.
+#
+# The package is made by CPack's DEB generator from the ordinary build directory, so that
+# `cmake --build build --target package` needs no second build and no debhelper; dpkg-shlibdeps
+# computes the library dependencies from the program itself.
+include(GNUInstallDirs)
+
+set(FERROWID_APP_ID org.ferrowid.Ferrowid)
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+
+install(FILES ${packaging}/${FERROWID_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging}/${FERROWID_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# Manual pages and the changelog are installed compressed, as Debian keeps them; gzip -n leaves
+# out the time, so that the same sources give the same package.
+find_program(GZIP gzip REQUIRED)
+set(compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed)
+function(ferrowid_gzip source output)
+    get_filename_component(directory ${compressed}/${output} DIRECTORY)
+    add_custom_command(OUTPUT ${compressed}/${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${directory}
+        COMMAND ${GZIP} -9n -c ${source} > ${compressed}/${output}
+        DEPENDS ${source}
+        VERBATIM
+    )
+    set_property(GLOBAL APPEND PROPERTY ferrowid_compressed ${compressed}/${output})
+endfunction()
+ferrowid_gzip(${packaging}/ferrowid.1 pl/ferrowid.1.gz)
+ferrowid_gzip(${packaging}/man/en/ferrowid.1 en/ferrowid.1.gz)
+ferrowid_gzip(${packaging}/changelog changelog.gz)
+get_property(compressed_files GLOBAL PROPERTY ferrowid_compressed)
+add_custom_target(compressed_docs ALL DEPENDS ${compressed_files})
+
+# The Polish page is the default one; an English locale finds its own under man/en.
+install(FILES ${compressed}/pl/ferrowid.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${compressed}/en/ferrowid.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/en/man1)
+install(FILES ${packaging}/copyright ${compressed}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ferrowid)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ferrowid)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Ferrowid developers <developers@ferrowid.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design a resistive Pi attenuator for a transmitter")
+set(CPACK_PACKAGE_DESCRIPTION
+"Ferrowid designs the symmetric resistive Pi attenuator between a radio
+transmitter and its load, for a chosen highest standing-wave ratio that the
+transmitter may see even with the attenuator's output shorted or open. It
+shows the resistor values, the power each must survive, the attenuation and
+the worst-case load on the transmitter. The interface is Polish.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The schematic's labels are drawn in Liberation Sans.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)
