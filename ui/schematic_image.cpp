@@ -11,6 +11,14 @@ SchematicImage::SchematicImage(QByteArray jpeg, QWidget* parent)
     : QWidget(parent), jpeg_(std::move(jpeg)) {}
 
 void SchematicImage::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1.0) {
+        // Drawn again only when the window moves to a screen of another ratio.
+        if (drawnForRatio_.devicePixelRatio() != ratio)
+            drawnForRatio_ = drawPictureForRatio(ratio);
+        QPainter(this).drawImage(0, 0, drawnForRatio_);
+        return;
+    }
     if (!decodingTried_) {
         // Tried once only: a damaged picture is reported once and the box stays empty, rather
         // than raising the same error box again at every repaint.

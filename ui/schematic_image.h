@@ -7,7 +7,9 @@
 // The picture box of the schematic. It draws its picture at the picture's own pixel size from
 // its top-left corner, clipped to the box and never scaled; what the picture leaves uncovered
 // shows the parent's colour, since the box paints no background of its own. The JPEG is decoded
-// on the first paint and the result serves every later paint.
+// on the first paint and the result serves every later paint. On a screen whose device pixel
+// ratio is not 1 the box shows instead the schematic drawn anew at that ratio, at the same
+// logical size, so that it stays sharp.
 class SchematicImage : public QWidget {
     Q_OBJECT
 
@@ -23,5 +25,6 @@ class SchematicImage : public QWidget {
   private:
     QByteArray jpeg_;
     QImage picture_;
+    QImage drawnForRatio_;
     bool decodingTried_ = false;
 };

@@ -1,6 +1,9 @@
 #include "schematic_picture.h"
 
+#include <cstring>
+
 #include "jpeg_decoder.h"
+#include "schematic_drawing.h"
 
 QImage decodePicture(QByteArrayView jpeg, int displayDepth) {
     const bool paletted = displayDepth <= 8;
@@ -20,5 +23,14 @@ QImage decodePicture(QByteArrayView jpeg, int displayDepth) {
             colours.append(qRgb(red, green, blue));
         image.setColorTable(colours);
     }
+    return image;
+}
+
+QImage drawPictureForRatio(double ratio) {
+    const Raster drawn = drawSchematic(ratio);
+    QImage image(drawn.width(), drawn.height(), QImage::Format_RGB888);
+    for (int y = 0; y < drawn.height(); ++y)
+        std::memcpy(image.scanLine(y), drawn.row(y), std::size_t(drawn.width()) * 3);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
