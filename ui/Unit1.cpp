@@ -33,8 +33,12 @@ TForm1::TForm1(QWidget* parent) try : QMainWindow(parent), style_(new FormStyle)
 
     auto* clientArea = new QWidget(this);
     setCentralWidget(clientArea);
-    buildLayout(*clientArea, *style_);
+    buildLayout(*clientArea);
     buildMenu();
+    // Every control is drawn in the style the window was laid out for.
+    setStyle(style_);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->setStyle(style_);
     // The window keeps the size of its content: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

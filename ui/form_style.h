@@ -2,15 +2,19 @@
 
 #include <QProxyStyle>
 
-// The window's timing and scroll bar conduct, whatever the desktop's style: a hint appears
-// once the pointer has rested 500 ms over its control, and a click in a scroll bar's trough
-// steps rather than jumping to the pointer.
+// The style the window was laid out for, Fusion, whatever style the desktop imposes; the
+// colours stay the desktop's. On top of it, the window's timing and scroll bar conduct: a hint
+// appears once the pointer has rested 500 ms over its control, a click in a scroll bar's
+// trough steps rather than jumping to the pointer, and a scroll bar with the keyboard focus is
+// framed in the highlight colour, which Fusion would not show.
 class FormStyle : public QProxyStyle {
   public:
-    using QProxyStyle::QProxyStyle;
+    FormStyle();
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override;
 };
 
 // How long a hint stays up.

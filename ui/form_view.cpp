@@ -50,8 +50,10 @@ FormView::FormView(const QWidget& form)
       radioGroup_(findControl<RadioGroup>(form, "RadioGroupRg")) {
     for (std::size_t index = 0; index < fields_.size(); ++index)
         fields_[index] = findControl<QLineEdit>(form, kInputFieldNames[index]);
-    for (std::size_t index = 0; index < labels_.size(); ++index)
+    for (std::size_t index = 0; index < labels_.size(); ++index) {
         labels_[index] = findControl<AutoSizeLabel>(form, kValueLabelNames[index]);
+        names_[index] = labels_[index]->accessibleName();
+    }
 }
 
 std::string FormView::inputText(InputText input) const {
@@ -89,9 +91,9 @@ void FormView::showInformation(const std::string& message) {
 }
 
 void FormView::describe(ShownValue value) {
-    AutoSizeLabel& shown = *labels_[static_cast<std::size_t>(value)];
-    const char* state = states_[static_cast<std::size_t>(value)];
-    shown.setAccessibleDescription(state == nullptr ? shown.text()
-                                                    : shown.text() + QStringLiteral(", ") +
-                                                          QString::fromUtf8(state));
+    const auto index = static_cast<std::size_t>(value);
+    AutoSizeLabel& shown = *labels_[index];
+    shown.setAccessibleName(names_[index] + u' ' + shown.caption());
+    if (states_[index] != nullptr)
+        shown.setAccessibleDescription(QString::fromUtf8(states_[index]));
 }

@@ -18,8 +18,9 @@ inline constexpr std::array<const char*, kShownValueCount> kValueLabelNames{
 
 // The window as the recalculation pass sees it: the fields, scroll bar and radio group it
 // reads and the labels that show its values, found by their layout names. An overload is a
-// label's background colour. A value label's accessible description carries its value and,
-// for the four worst-case values, how far it lies above nominal.
+// label's background colour. A value label's accessible name is its caption with its whole
+// value, and the description of each of the four worst-case values says how far it lies above
+// nominal.
 class FormView final : public RecalculationView {
   public:
     explicit FormView(const QWidget& form);
@@ -38,5 +39,6 @@ class FormView final : public RecalculationView {
     StepScrollBar* scrollBar_;
     RadioGroup* radioGroup_;
     std::array<AutoSizeLabel*, kShownValueCount> labels_;
+    std::array<QString, kShownValueCount> names_;         // the captions beside the labels
     std::array<const char*, kShownValueCount> states_{};  // nullptr: not a worst-case value
 };

@@ -20,14 +20,14 @@
 namespace {
 
 constexpr int kScrollBarMaximum = 100;
+constexpr int kPositionsPerWfs = 10;  // the scroll bar's position is ten times the WFS
 
 // A hint's text and how long it stays up; the form's style sets how soon it appears.
-void setHint(QWidget& widget, const char* hint, QStyle& style) {
+void setHint(QWidget& widget, const char* hint) {
     if (hint == nullptr)
         return;
     widget.setToolTip(QString::fromUtf8(hint));
     widget.setToolTipDuration(kHintShowMilliseconds);
-    widget.setStyle(&style);
 }
 
 QWidget* createPanel(const Component& component, QWidget* parent) {
@@ -43,21 +43,20 @@ QWidget* createPanel(const Component& component, QWidget* parent) {
     return panel;
 }
 
-QWidget* createLabeledEdit(const Component& component, QWidget* parent, QStyle& style) {
+QWidget* createLabeledEdit(const Component& component, QWidget* parent) {
     auto* edit = new LabeledEdit(parent);
     edit->setText(QString::fromUtf8(component.caption));
     AutoSizeLabel& label = edit->editLabel();
     label.setObjectName(QStringLiteral("%1.EditLabel").arg(component.name));
     label.setCaption(QString::fromUtf8(component.editLabel));
-    setHint(label, component.editLabelHint, style);
+    setHint(label, component.editLabelHint);
     edit->setAccessibleName(label.text());
     return edit;
 }
 
-// The form's style keeps a click in the trough a step, whatever the desktop's style does.
-QWidget* createScrollBar(const Component& component, QWidget* parent, QStyle& style) {
+QWidget* createScrollBar(const Component& component, QWidget* parent) {
     auto* scrollBar = new StepScrollBar(parent);
-    scrollBar->setStyle(&style);
+    scrollBar->setPositionsPerUnit(kPositionsPerWfs);
     scrollBar->setRange(component.minimum, kScrollBarMaximum);
     scrollBar->setSingleStep(1);
     scrollBar->setPageStep(1);
@@ -76,7 +75,7 @@ QWidget* createRadioGroup(const Component& component, QWidget* parent) {
     return group;
 }
 
-QWidget* createControl(const Component& component, QWidget* parent, QStyle& style) {
+QWidget* createControl(const Component& component, QWidget* parent) {
     switch (component.kind) {
         case ComponentClass::TPanel:
             return createPanel(component, parent);
@@ -84,15 +83,15 @@ QWidget* createControl(const Component& component, QWidget* parent, QStyle& styl
             return new QGroupBox(QString::fromUtf8(component.caption), parent);
         case ComponentClass::TLabel: {
             auto* label = new AutoSizeLabel(parent);
-            label->setText(QString::fromUtf8(component.caption));
+            label->setCaption(QString::fromUtf8(component.caption));
             return label;
         }
         case ComponentClass::TLabeledEdit:
-            return createLabeledEdit(component, parent, style);
+            return createLabeledEdit(component, parent);
         case ComponentClass::TEdit:
             return new QLineEdit(QString::fromUtf8(component.caption), parent);
         case ComponentClass::TScrollBar:
-            return createScrollBar(component, parent, style);
+            return createScrollBar(component, parent);
         case ComponentClass::TRadioGroup:
             return createRadioGroup(component, parent);
         case ComponentClass::TImage:
@@ -134,19 +133,19 @@ void chainTabStops(const QHash<QString, QWidget*>& built) {
 
 }  // namespace
 
-void buildLayout(QWidget& clientArea, QStyle& style) {
+void buildLayout(QWidget& clientArea) {
     const LayoutScale scale(measuredTextHeight(clientArea.font()));
     clientArea.setFixedSize(scale({0, 0, kClientWidth, kClientHeight}).size());
 
     QHash<QString, QWidget*> built;
     for (const Component& component : layoutTable()) {
         QWidget* parent = component.parent == nullptr ? &clientArea : built.value(component.parent);
-        QWidget* widget = createControl(component, parent, style);
+        QWidget* widget = createControl(component, parent);
         widget->setObjectName(QString::fromUtf8(component.name));
         widget->setGeometry(scale(component.bounds));
         if (component.font != OwnFont::None)
             widget->setFont(ownFontFor(component.font, scale));
-        setHint(*widget, component.hint, style);
+        setHint(*widget, component.hint);
         if (component.accessibleName != nullptr) {
             widget->setAccessibleName(QString::fromUtf8(component.accessibleName));
         }

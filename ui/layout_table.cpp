@@ -7,6 +7,8 @@ namespace {
 using enum ComponentClass;
 
 constexpr char kOverloadHint[] = "Przekroczenie wartości nominalnej";
+constexpr char kSchematicName[] =
+    "Schemat tłumika Pi: wejście We, R1 do masy, R2 szeregowo, R3 do masy, wyjście Wy";
 
 // clang-format off
 constexpr std::array kLayout{
@@ -22,7 +24,7 @@ constexpr std::array kLayout{
     Component{.name = "LabeledEditRobc", .kind = TLabeledEdit, .parent = "GroupBox1", .bounds = {16, 120, 49, 24}, .caption = "50", .tabOrder = 1, .editLabel = "Robc [ohm]", .editLabelHint = "Znamionowa rezystancja obciążenia tłumika oraz nadajnika [ohm]"},
     Component{.name = "LabeledEditPnad", .kind = TLabeledEdit, .parent = "GroupBox1", .bounds = {104, 120, 49, 24}, .caption = "100", .tabOrder = 2, .editLabel = "Pnad [W]", .editLabelHint = "Znamionowa moc wyjściowa nadajnika [W]"},
     Component{.name = "ScrollBarWFS", .kind = TScrollBar, .parent = "GroupBox1", .bounds = {24, 64, 121, 20}, .tabOrder = 0, .accessibleName = "WFSmax", .minimum = 11, .position = 11},
-    Component{.name = "RadioGroupRg", .kind = TRadioGroup, .parent = "GroupBox1", .bounds = {8, 160, 153, 113}, .caption = "Rwewn nadajnika [ohm]", .tabOrder = 3, .items = "Rwewn = 0\nRwewn = Robc\nRwewn =", .itemIndex = 1},
+    Component{.name = "RadioGroupRg", .kind = TRadioGroup, .parent = "GroupBox1", .bounds = {8, 160, 153, 113}, .caption = "Rwewn nadajnika [ohm]", .tabOrder = 3, .accessibleName = "Rwewn nadajnika [ohm]", .items = "Rwewn = 0\nRwewn = Robc\nRwewn =", .itemIndex = 1},
     // Lies over the third radio button, to the right of its text: the value of "Rwewn =".
     Component{.name = "EditRg", .kind = TEdit, .parent = "GroupBox1", .bounds = {96, 240, 49, 24}, .caption = "500", .tabOrder = 4, .accessibleName = "Rwewn ="},
 
@@ -59,12 +61,12 @@ constexpr std::array kLayout{
     Component{.name = "LabelPwe0", .kind = TLabel, .parent = "GroupBox3", .bounds = {112, 184, 7, 16}, .caption = "?", .accessibleName = "Pwe_zw [W]:"},
     Component{.name = "Label13", .kind = TLabel, .parent = "GroupBox3", .bounds = {40, 224, 106, 13}, .caption = "= przekr. o ponad 20%", .font = OwnFont::Legend},
     Component{.name = "Label17", .kind = TLabel, .parent = "GroupBox3", .bounds = {40, 248, 106, 13}, .caption = "= przekr. o ponad 50%", .font = OwnFont::Legend},
-    Component{.name = "Panel2", .kind = TPanel, .parent = "GroupBox3", .bounds = {16, 224, 17, 17}, .hint = kOverloadHint, .fill = Highlight::clYellow},
-    Component{.name = "Panel3", .kind = TPanel, .parent = "GroupBox3", .bounds = {16, 248, 17, 17}, .hint = kOverloadHint, .fill = Highlight::clRed},
+    Component{.name = "Panel2", .kind = TPanel, .parent = "GroupBox3", .bounds = {16, 224, 17, 17}, .hint = kOverloadHint, .accessibleName = "żółty = przekr. o ponad 20%", .fill = Highlight::clYellow},
+    Component{.name = "Panel3", .kind = TPanel, .parent = "GroupBox3", .bounds = {16, 248, 17, 17}, .hint = kOverloadHint, .accessibleName = "czerwony = przekr. o ponad 50%", .fill = Highlight::clRed},
 
     // The upper panel with the schematic.
     Component{.name = "Panel4", .kind = TPanel, .parent = nullptr, .bounds = {0, 0, 538, 217}, .tabOrder = 1},
-    Component{.name = "Image1", .kind = TImage, .parent = "Panel4", .bounds = {32, 8, 465, 201}},
+    Component{.name = "Image1", .kind = TImage, .parent = "Panel4", .bounds = {32, 8, 465, 201}, .accessibleName = kSchematicName},
 };
 // clang-format on
 

@@ -13,7 +13,18 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     });
 }
 
-void RadioGroup::setItemIndex(int index) { button(index)->setChecked(true); }
+void RadioGroup::setItemIndex(int index) {
+    if (index >= 0) {
+        button(index)->setChecked(true);
+        return;
+    }
+    // Nothing selected. An exclusive group never lets go of its last checked button.
+    if (QAbstractButton* selected = buttons_.checkedButton()) {
+        buttons_.setExclusive(false);
+        selected->setChecked(false);
+        buttons_.setExclusive(true);
+    }
+}
 
 QRadioButton* RadioGroup::button(int index) const {
     return static_cast<QRadioButton*>(buttons_.button(index));

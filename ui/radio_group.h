@@ -13,7 +13,7 @@ class RadioGroup : public QGroupBox {
     RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
 
     int itemIndex() const { return buttons_.checkedId(); }  // -1 when nothing is selected
-    void setItemIndex(int index);
+    void setItemIndex(int index);                           // -1 selects nothing
     QRadioButton* button(int index) const;
     int count() const { return static_cast<int>(buttons_.buttons().size()); }
 

@@ -1,9 +1,14 @@
 #include "step_scroll_bar.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+
+#include "scroll_bar_accessible.h"
 
 StepScrollBar::StepScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setFocusPolicy(Qt::StrongFocus);  // Qt's scroll bars take no focus of their own
+    static const bool readOut = (QAccessible::installFactory(scrollBarAccessible), true);
+    Q_UNUSED(readOut);
 }
 
 bool StepScrollBar::event(QEvent* event) {

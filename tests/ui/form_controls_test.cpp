@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolTip>
@@ -62,12 +63,6 @@ const std::pair<const char*, const char*> kHints[] = {
     {"Panel3", "Przekroczenie wartości nominalnej"},
 };
 
-void showActive(TForm1& form) {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
-
 }  // namespace
 
 class FormControlsTest : public QObject {
@@ -81,6 +76,7 @@ class FormControlsTest : public QObject {
     void heldArrowStopsBehindABox();
     void radioSelection_data();
     void radioSelection();
+    void radioSelectionCleared();
     void focusWalksTheTabStops();
     void hintsWhereListed_data();
     void hintsWhereListed();
@@ -92,7 +88,8 @@ class FormControlsTest : public QObject {
     void windowIsCentredOnTheDesktop();
     void accessibleNames_data();
     void accessibleNames();
-    void highlightIsInTheAccessibleDescription();
+    void valuesAndHighlightsAreAnnounced();
+    void scrollBarReadsAsWfs();
     void localeChangeReloadsTheSeparator();
 };
 
@@ -202,6 +199,26 @@ void FormControlsTest::radioSelection() {
     }
     QCOMPARE(group.itemIndex(), selected);
     QCOMPARE(catcher.boxes().size(), passes);
+}
+
+// Item -1 selects nothing and runs no pass; a pass then keeps the Rg it had.
+void FormControlsTest::radioSelectionCleared() {
+    TForm1 form;
+    form.show();
+    auto& group = findControl<RadioGroup>(form, "RadioGroupRg");
+    group.button(0)->click();  // Rg = 0
+    const QString withRgZero = findControl<QLabel>(form, "LabelIweprzet").text();
+    QSignalSpy selected(&group, &RadioGroup::itemSelected);
+    group.setItemIndex(-1);
+    QCOMPARE(group.itemIndex(), -1);
+    for (int index = 0; index < group.count(); ++index)
+        QVERIFY(!group.button(index)->isChecked());
+    QCOMPARE(selected.size(), 0);
+    replaceText(findControl<QLineEdit>(form, "EditRg"), QStringLiteral("50"));
+    QCOMPARE(findControl<QLabel>(form, "LabelIweprzet").text(), withRgZero);
+    group.setItemIndex(2);
+    QCOMPARE(group.itemIndex(), 2);
+    QCOMPARE(selected.size(), 1);
 }
 
 void FormControlsTest::focusWalksTheTabStops() {
@@ -336,8 +353,9 @@ void FormControlsTest::windowIsCentredOnTheDesktop() {
 void FormControlsTest::accessibleNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
+    // A value label says its caption and the value as shown.
     QTest::newRow("LabelWFS") << "LabelWFS"
-                              << "WFSmax";
+                              << "WFSmax 1.1";
     QTest::newRow("scroll bar") << "ScrollBarWFS"
                                 << "WFSmax";
     QTest::newRow("Robc field") << "LabeledEditRobc"
@@ -346,14 +364,23 @@ void FormControlsTest::accessibleNames_data() {
                                 << "Pnad [W]";
     QTest::newRow("Rg field") << "EditRg"
                               << "Rwewn =";
+    QTest::newRow("radio group") << "RadioGroupRg"
+                                 << "Rwewn nadajnika [ohm]";
     QTest::newRow("R1 = R3") << "LabelR1R3"
-                             << "R1 = R3 [ohm]:";
+                             << "R1 = R3 [ohm]: 77.91";
     QTest::newRow("Ap") << "LabelTlumP"
-                        << "Ap:";
+                        << "Ap: 21";
     QTest::newRow("Uwe_przep") << "LabelUweprzep"
-                               << "Uwe_przep [V]:";
+                               << "Uwe_przep [V]: 74.08";
     QTest::newRow("Pwe_zw") << "LabelPwe0"
-                            << "Pwe_zw [W]:";
+                            << "Pwe_zw [W]: 99.77";
+    QTest::newRow("yellow square") << "Panel2"
+                                   << "żółty = przekr. o ponad 20%";
+    QTest::newRow("red square") << "Panel3"
+                                << "czerwony = przekr. o ponad 50%";
+    QTest::newRow("schematic") << "Image1"
+                               << "Schemat tłumika Pi: wejście We, R1 do masy, R2 szeregowo, "
+                                  "R3 do masy, wyjście Wy";
 }
 
 void FormControlsTest::accessibleNames() {
@@ -365,20 +392,45 @@ void FormControlsTest::accessibleNames() {
     QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
-void FormControlsTest::highlightIsInTheAccessibleDescription() {
+// The name follows the value; a highlighted value also says how far it is above nominal.
+void FormControlsTest::valuesAndHighlightsAreAnnounced() {
     TForm1 form;
     form.show();
     auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
     bar.setValue(15);  // Uwe_przep just above 20 %, Iwe_przet just below
-    auto description = [&](const char* label) {
-        return QAccessible::queryAccessibleInterface(&findControl(form, label))
-            ->text(QAccessible::Description);
+    auto text = [&](const char* label, QAccessible::Text which) {
+        return QAccessible::queryAccessibleInterface(&findControl(form, label))->text(which);
     };
-    QCOMPARE(description("LabelUweprzep"),
-             findControl<QLabel>(form, "LabelUweprzep").text() + ", przekr. o ponad 20%");
-    QCOMPARE(description("LabelIweprzet"),
-             findControl<QLabel>(form, "LabelIweprzet").text() + ", w normie");
-    QCOMPARE(description("LabelR2"), findControl<QLabel>(form, "LabelR2").text());
+    QCOMPARE(text("LabelWFS", QAccessible::Name), QStringLiteral("WFSmax 1.5"));
+    QCOMPARE(text("LabelUweprzep", QAccessible::Name),
+             "Uwe_przep [V]: " + findControl<QLabel>(form, "LabelUweprzep").text());
+    QCOMPARE(text("LabelUweprzep", QAccessible::Description),
+             QStringLiteral("przekr. o ponad 20%"));
+    QCOMPARE(text("LabelIweprzet", QAccessible::Description), QStringLiteral("w normie"));
+    QCOMPARE(text("LabelR2", QAccessible::Description), QString());
+}
+
+// The scroll bar reads as the WFS the window shows, and setting it sets the WFS.
+void FormControlsTest::scrollBarReadsAsWfs() {
+    TForm1 form;
+    form.show();
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bar);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    QVERIFY(value != nullptr);
+    QCOMPARE(value->minimumValue().toDouble(), 1.1);
+    QCOMPARE(value->maximumValue().toDouble(), 10.0);
+    QCOMPARE(value->minimumStepSize().toDouble(), 0.1);
+    const std::pair<int, const char*> shown[] = {{11, "1.1"}, {30, "3"}, {57, "5.7"}, {100, "10"}};
+    for (const auto& [position, wfs] : shown) {
+        bar.setValue(position);
+        QCOMPARE(value->currentValue().toDouble(), position / 10.0);
+        QCOMPARE(accessible->text(QAccessible::Value), QString::fromUtf8(wfs));
+        QCOMPARE(findControl<QLabel>(form, "LabelWFS").text(), QString::fromUtf8(wfs));
+    }
+    value->setCurrentValue(2.5);
+    QCOMPARE(bar.value(), 25);
+    QCOMPARE(findControl<QLabel>(form, "LabelWFS").text(), QStringLiteral("2.5"));
 }
 
 // The desktop announces a new number format; the next pass writes with its separator.

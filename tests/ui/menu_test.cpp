@@ -10,12 +10,6 @@
 
 namespace {
 
-void showActive(TForm1& form) {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
-
 QAction& menuCommand(const TForm1& form, const char* name) {
     return findControl<QAction>(form, name);
 }

@@ -20,6 +20,12 @@ void prepareApplication() {
     QApplication::setApplicationDisplayName(kApplicationTitle);
 }
 
+void showActive(TForm1& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
 void replaceText(QLineEdit& field, const QString& text) {
     field.setFocus();
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);

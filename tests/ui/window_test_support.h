@@ -11,6 +11,9 @@ class TForm1;
 // separator of the locale the test runs in, and the application title.
 void prepareApplication();
 
+// Shows the window and makes it the active one, as the desktop does with a new window.
+void showActive(TForm1& form);
+
 // Replaces a field's whole text in one edit, as selecting all and pasting (or deleting) does.
 void replaceText(QLineEdit& field, const QString& text);
 

@@ -1,0 +1,211 @@
+// The window reads the same on any desktop: highlighted values stay legible on a dark theme,
+// the desktop's style changes nothing but the colours, the focused scroll bar shows its focus,
+// and a value too long for its room is shortened visibly rather than cut into another number.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <cmath>
+
+#include "Unit1.h"
+#include "window_test_support.h"
+
+namespace {
+
+// A desktop with a dark theme: light text on dark grey.
+QPalette darkPalette() {
+    QPalette dark;
+    const QColor grey(53, 53, 53);
+    const QColor light(238, 238, 236);
+    dark.setColor(QPalette::Window, grey);
+    dark.setColor(QPalette::Button, grey);
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, light);
+    dark.setColor(QPalette::ButtonText, light);
+    dark.setColor(QPalette::Text, light);
+    dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    return dark;
+}
+
+// WCAG's contrast ratio of two colours, from 1 (none) to 21 (black on white).
+double contrastRatio(const QColor& first, const QColor& second) {
+    auto luminance = [](const QColor& colour) {
+        auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(first), luminance(second));
+    const double darker = std::min(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// Restores the application's palette and style when a test has changed them.
+class DesktopScope {
+  public:
+    DesktopScope() : palette_(QApplication::palette()), style_(QApplication::style()->name()) {}
+    ~DesktopScope() {
+        QApplication::setStyle(style_);
+        QApplication::setPalette(palette_);
+    }
+
+  private:
+    QPalette palette_;
+    QString style_;
+};
+
+}  // namespace
+
+class WindowLookTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void highlightedValuesReadOnADarkTheme_data();
+    void highlightedValuesReadOnADarkTheme();
+    void desktopStyleChangesNothing_data();
+    void desktopStyleChangesNothing();
+    void focusedScrollBarShowsItsFocus();
+    void longValueIsShortenedVisibly_data();
+    void longValueIsShortenedVisibly();
+};
+
+void WindowLookTest::highlightedValuesReadOnADarkTheme_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("colours");
+    // With Rwewn = Robc: Uwe_przep and Iwe_przet yellow at WFS 2.0, red at 5.0.
+    QTest::newRow("yellow") << 20 << "YY--";
+    QTest::newRow("red") << 50 << "RR--";
+}
+
+void WindowLookTest::highlightedValuesReadOnADarkTheme() {
+    QFETCH(int, position);
+    QFETCH(QString, colours);
+    DesktopScope desktop;
+    const QPalette dark = darkPalette();
+    QApplication::setPalette(dark);
+    TForm1 form;
+    form.show();
+    findControl<QScrollBar>(form, "ScrollBarWFS").setValue(position);
+    QCOMPARE(resultColours(form), colours);
+
+    for (const QLabel* label : form.centralWidget()->findChildren<QLabel*>()) {
+        const QColor text = label->palette().color(label->foregroundRole());
+        const QColor background = label->palette().color(label->backgroundRole());
+        if (background == dark.color(QPalette::Button)) {
+            QVERIFY2(text == dark.color(QPalette::WindowText), qPrintable(label->objectName()));
+        } else {
+            QVERIFY2(contrastRatio(text, background) >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2")
+                                    .arg(label->objectName())
+                                    .arg(contrastRatio(text, background))));
+        }
+    }
+    // Back to nominal, a value takes the theme's text again.
+    findControl<QScrollBar>(form, "ScrollBarWFS").setValue(11);
+    const QLabel& value = findControl<QLabel>(form, "LabelUweprzep");
+    QCOMPARE(value.palette().color(value.foregroundRole()), dark.color(QPalette::WindowText));
+}
+
+void WindowLookTest::desktopStyleChangesNothing_data() {
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys()) {
+        if (style.compare(QStringLiteral("Fusion"), Qt::CaseInsensitive) != 0)
+            QTest::newRow(qPrintable(style)) << style;
+    }
+}
+
+// Whatever style the desktop imposes, the window is drawn as it was laid out, in the
+// desktop's colours.
+void WindowLookTest::desktopStyleChangesNothing() {
+    QFETCH(QString, style);
+    DesktopScope desktop;
+    QApplication::setPalette(darkPalette());
+    auto look = [] {
+        TForm1 form;
+        return form.grab().toImage();
+    };
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const QImage laidOut = look();
+    QApplication::setStyle(style);
+    const QImage imposed = look();
+    QVERIFY(laidOut == imposed);
+    TForm1 form;
+    QCOMPARE(form.palette().color(QPalette::WindowText), darkPalette().color(QPalette::WindowText));
+}
+
+void WindowLookTest::focusedScrollBarShowsItsFocus() {
+    TForm1 form;
+    showActive(form);
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
+    QVERIFY(bar.hasFocus());
+    const QImage focused = bar.grab().toImage();
+    findControl<QLineEdit>(form, "LabeledEditRobc").setFocus();
+    QVERIFY(!bar.hasFocus());
+    QVERIFY(bar.grab().toImage() != focused);
+}
+
+void WindowLookTest::longValueIsShortenedVisibly_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("PR1 with Pnad 1e-12") << "LabeledEditPnad"
+                                         << "1e-12"
+                                         << "LabelPR1"
+                                         << "7.043E-13";
+    QTest::newRow("R1 with Robc 1.23e-200") << "LabeledEditRobc"
+                                            << "1.23e-200"
+                                            << "LabelR1R3"
+                                            << "1.917E-200";
+    QTest::newRow("Iwe_przet with Robc 1.23e-200") << "LabeledEditRobc"
+                                                   << "1.23e-200"
+                                                   << "LabelIweprzet"
+                                                   << "9.446E100";
+    QTest::newRow("a short value as it is") << "LabeledEditPnad"
+                                            << "1e-12"
+                                            << "LabelTlumU"
+                                            << "4.583";
+}
+
+// The value stays inside its group's frame. Shown whole where it fits, else shortened with an
+// ellipsis, which no number contains; the whole value is then its hint, and the screen reader
+// has it either way.
+void WindowLookTest::longValueIsShortenedVisibly() {
+    QFETCH(QString, field);
+    QFETCH(QString, input);
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    TForm1 form;
+    form.show();
+    replaceText(findControl<QLineEdit>(form, field), input);
+    const QLabel& shown = findControl<QLabel>(form, label);
+    QVERIFY2(shown.geometry().right() < shown.parentWidget()->width() - 2,
+             qPrintable(QStringLiteral("right edge %1 in a group %2 wide")
+                            .arg(shown.geometry().right())
+                            .arg(shown.parentWidget()->width())));
+    QCOMPARE(shown.size(), shown.fontMetrics().size(Qt::TextSingleLine, shown.text()));
+    if (shown.text() == value) {
+        QVERIFY(shown.toolTip().isEmpty());
+    } else {
+        QVERIFY2(shown.text().contains(QChar(0x2026)), qPrintable(shown.text()));
+        QCOMPARE(shown.toolTip(), value);
+    }
+    const QString name =
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&shown))->text(QAccessible::Name);
+    QVERIFY2(name.endsWith(QStringLiteral(" ") + value), qPrintable(name));
+
+    // A short value again is shown whole, with no hint.
+    replaceText(findControl<QLineEdit>(form, field), QStringLiteral("1"));
+    QCOMPARE(shown.toolTip(), QString());
+    QVERIFY(!shown.text().contains(QChar(0x2026)));
+}
+
+QTEST_MAIN(WindowLookTest)
+#include "window_look_test.moc"

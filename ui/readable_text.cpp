@@ -1,0 +1,34 @@
+#include "readable_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The least contrast at which normal-sized text counts as readable.
+constexpr double kReadableContrast = 4.5;
+
+// The light a colour gives off as the eye weighs it, 0 for black to 1 for white.
+double relativeLuminance(const QColor& colour) {
+    auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrastRatio(const QColor& first, const QColor& second) {
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+}  // namespace
+
+QColor readableTextOn(const QColor& background, const QColor& preferred) {
+    if (contrastRatio(preferred, background) >= kReadableContrast)
+        return preferred;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
