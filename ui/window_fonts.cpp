@@ -8,7 +8,7 @@ namespace {
 constexpr double kUnscaledDotsPerInch = 96;
 constexpr int kWindowFontPixels = 14;  // text height 16
 // Liberation Sans at that text height is wider than the layout's caption widths allow; narrowed
-// by this much, every caption has the width the layout gives it.
+// by this much, every caption comes within 3 pixels of the width the layout gives it.
 constexpr int kStretchPercent = 93;
 // LabelWFS's own font: text height 29 in the layout; 25 pixels measure 28.
 constexpr int kLargeFontPixels = 25;

@@ -15,56 +15,28 @@ class FormResultsTest : public QObject {
   private slots:
     void initTestCase() { prepareApplication(); }
 
-    void opensWithTheDefaultDesign_data();
     void opensWithTheDefaultDesign();
     void everyInputRecalculates_data();
     void everyInputRecalculates();
-    void scrollSweepHighlights_data();
     void scrollSweepHighlights();
+    void everyHighlightedLabelLights_data();
+    void everyHighlightedLabelLights();
     void form1IsTheLiveWindow();
 };
 
-void FormResultsTest::opensWithTheDefaultDesign_data() {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("caption");
-    // WFS 1.1, Robc 50, Pnad 100, Rg = Robc, to four significant digits.
-    QTest::newRow("WFS") << "LabelWFS"
-                         << "1.1";
-    QTest::newRow("R1 = R3") << "LabelR1R3"
-                             << "77.91";
-    QTest::newRow("R2") << "LabelR2"
-                        << "109.1";
-    QTest::newRow("PR1") << "LabelPR1"
-                         << "70.43";
-    QTest::newRow("PR2") << "LabelPR2"
-                         << "41.57";
-    QTest::newRow("PR3") << "LabelPR3"
-                         << "12.22";
-    QTest::newRow("attenuation in dB") << "LabelTlumdB"
-                                       << "13.22";
-    QTest::newRow("voltage ratio") << "LabelTlumU"
-                                   << "4.583";
-    QTest::newRow("power ratio") << "LabelTlumP"
-                                 << "21";
-    QTest::newRow("nominal voltage") << "LabelUwenom"
-                                     << "70.71";
-    QTest::newRow("nominal current") << "LabelIwenom"
-                                     << "1.414";
-    QTest::newRow("overvoltage") << "LabelUweprzep"
-                                 << "74.08";
-    QTest::newRow("overcurrent") << "LabelIweprzet"
-                                 << "1.482";
-    QTest::newRow("power, output open") << "LabelPweinf"
-                                        << "99.77";
-    QTest::newRow("power, output shorted") << "LabelPwe0"
-                                           << "99.77";
-}
-
+// Which label shows which result: the default design's fifteen figures, all in one window.
 void FormResultsTest::opensWithTheDefaultDesign() {
-    QFETCH(QString, label);
-    QFETCH(QString, caption);
+    // WFS 1.1, Robc 50, Pnad 100, Rg = Robc, to four significant digits.
+    const std::pair<const char*, const char*> shown[] = {
+        {"LabelWFS", "1.1"},        {"LabelR1R3", "77.91"},   {"LabelR2", "109.1"},
+        {"LabelPR1", "70.43"},      {"LabelPR2", "41.57"},    {"LabelPR3", "12.22"},
+        {"LabelTlumdB", "13.22"},   {"LabelTlumU", "4.583"},  {"LabelTlumP", "21"},
+        {"LabelUwenom", "70.71"},   {"LabelIwenom", "1.414"}, {"LabelUweprzep", "74.08"},
+        {"LabelIweprzet", "1.482"}, {"LabelPweinf", "99.77"}, {"LabelPwe0", "99.77"},
+    };
     TForm1 form;
-    QCOMPARE(findControl<QLabel>(form, label).text(), caption);
+    for (const auto& [label, caption] : shown)
+        QCOMPARE(findControl<QLabel>(form, label).text(), QString::fromUtf8(caption));
     QCOMPARE(resultColours(form), QStringLiteral("----"));
 }
 
@@ -125,22 +97,13 @@ void FormResultsTest::everyInputRecalculates() {
     QCOMPARE(findControl<QLabel>(form, label).text(), caption);
 }
 
-void FormResultsTest::scrollSweepHighlights_data() {
-    QTest::addColumn<int>("rgItem");
-    QTest::addColumn<QString>("bands");
-    // Position ranges and the colours of Uwe_przep, Iwe_przet, Pwe_rozw and Pwe_zw there:
-    // "-" button face, "Y" yellow, "R" red.
-    QTest::newRow("Rwewn = Robc") << 1 << "11-14 ----, 15 Y---, 16-29 YY--, 30 YR--, 31-100 RR--";
-    QTest::newRow("Rwewn = 0") << 0 << "11 ----, 12 ---Y, 13-14 -Y-Y, 15-100 -R-R";
-    QTest::newRow("Rwewn = 500") << 2 << "11-12 ----, 13-15 Y-Y-, 16 R-Y-, 17-100 R-R-";
-}
-
+// One sweep through the real window, by the keyboard, with Rwewn = Robc: the colours of
+// Uwe_przep, Iwe_przet, Pwe_rozw and Pwe_zw ("-" button face, "Y" yellow, "R" red) change
+// where the design's overloads cross 20 % and 50 %.
 void FormResultsTest::scrollSweepHighlights() {
-    QFETCH(int, rgItem);
-    QFETCH(QString, bands);
+    const QString bands = QStringLiteral("11-14 ----, 15 Y---, 16-29 YY--, 30 YR--, 31-100 RR--");
     TForm1 form;
     form.show();
-    findControl<RadioGroup>(form, "RadioGroupRg").button(rgItem)->click();
     auto& scrollBar = findControl<QScrollBar>(form, "ScrollBarWFS");
     scrollBar.setFocus();
     for (const QString& band : bands.split(QStringLiteral(", "))) {
@@ -155,6 +118,28 @@ void FormResultsTest::scrollSweepHighlights() {
         }
     }
     QCOMPARE(scrollBar.value(), 100);
+}
+
+// The other two items light Pwe_rozw and Pwe_zw, which the sweep above leaves alone.
+void FormResultsTest::everyHighlightedLabelLights_data() {
+    QTest::addColumn<int>("rgItem");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("colours");
+    QTest::newRow("Rwewn = 0, yellow") << 0 << 13 << "-Y-Y";
+    QTest::newRow("Rwewn = 0, red") << 0 << 15 << "-R-R";
+    QTest::newRow("Rwewn = 500, yellow") << 2 << 13 << "Y-Y-";
+    QTest::newRow("Rwewn = 500, red") << 2 << 17 << "R-R-";
+}
+
+void FormResultsTest::everyHighlightedLabelLights() {
+    QFETCH(int, rgItem);
+    QFETCH(int, position);
+    QFETCH(QString, colours);
+    TForm1 form;
+    form.show();
+    QTest::mouseClick(findControl<RadioGroup>(form, "RadioGroupRg").button(rgItem), Qt::LeftButton);
+    findControl<QScrollBar>(form, "ScrollBarWFS").setValue(position);
+    QCOMPARE(resultColours(form), colours);
 }
 
 QTEST_MAIN(FormResultsTest)

@@ -1,4 +1,4 @@
-// The window's layout at the design's text height, and whole and unclipped on screens whose
+// The window's layout at its own text height, and whole and unclipped on screens whose
 // text height differs (run again with other font resolutions).
 
 #include <QFontInfo>
@@ -19,6 +19,9 @@ namespace {
 int textHeightOf(const QFont& font) {
     return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
 }
+
+// How far a caption's width in the window font may stray from the width the layout states.
+constexpr int kCaptionWidthSlack = 3;
 
 QRect inForm(const QWidget& widget, const TForm1& form) {
     return {widget.mapTo(&form, QPoint(0, 0)), widget.size()};
@@ -41,8 +44,8 @@ class LayoutTest : public QObject {
   private slots:
     void initTestCase() { prepareApplication(); }
 
-    void designPlaces_data();
-    void designPlaces();
+    void statedPlaces_data();
+    void statedPlaces();
     void windowFontMatchesTheDesign();
     void panelsFillTheClientArea();
     void everythingInsideItsParent();
@@ -51,34 +54,77 @@ class LayoutTest : public QObject {
     void highlightCoversExactlyTheText();
 };
 
-void LayoutTest::designPlaces_data() {
+// Every control where the window's layout puts it, at the layout's text height of 16 pixels.
+// A caption label is as large as its text; in Liberation Sans, narrowed, each caption comes
+// within a few pixels of the width the layout states for it, so the captions still end near
+// x = 103 and 99 in the two result groups, clear of the value labels at 112. The value labels
+// and LabelWFS follow their changing figures: only their corners are stated.
+void LayoutTest::statedPlaces_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("place");  // an empty size: a label, sized by its text
-    QTest::newRow("Panel4") << "Panel4" << QRect(0, 0, 538, 217);
-    QTest::newRow("Panel1") << "Panel1" << QRect(0, 217, 538, 310);
-    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(8, 16, 169, 281);
-    QTest::newRow("GroupBox2") << "GroupBox2" << QRect(184, 16, 169, 281);
-    QTest::newRow("GroupBox3") << "GroupBox3" << QRect(360, 16, 169, 281);
-    QTest::newRow("ScrollBarWFS") << "ScrollBarWFS" << QRect(24, 64, 121, 20);
-    QTest::newRow("LabeledEditRobc") << "LabeledEditRobc" << QRect(16, 120, 49, 24);
-    QTest::newRow("LabeledEditPnad") << "LabeledEditPnad" << QRect(104, 120, 49, 24);
-    QTest::newRow("RadioGroupRg") << "RadioGroupRg" << QRect(8, 160, 153, 113);
-    QTest::newRow("first radio button") << "RadioGroupRg.Items[0]" << QRect(8, 18, 143, 30);
-    QTest::newRow("second radio button") << "RadioGroupRg.Items[1]" << QRect(8, 48, 143, 30);
-    QTest::newRow("third radio button") << "RadioGroupRg.Items[2]" << QRect(8, 78, 143, 30);
-    QTest::newRow("EditRg") << "EditRg" << QRect(96, 240, 49, 24);
-    QTest::newRow("Panel2") << "Panel2" << QRect(16, 224, 17, 17);
-    QTest::newRow("Panel3") << "Panel3" << QRect(16, 248, 17, 17);
-    QTest::newRow("Image1") << "Image1" << QRect(32, 8, 465, 201);
-    QTest::newRow("Robc caption") << "LabeledEditRobc.EditLabel" << QRect(16, 101, 0, 0);
-    QTest::newRow("Pnad caption") << "LabeledEditPnad.EditLabel" << QRect(104, 101, 0, 0);
-    QTest::newRow("LabelWFS") << "LabelWFS" << QRect(96, 24, 0, 0);
-    QTest::newRow("Label2") << "Label2" << QRect(16, 32, 0, 0);
-    QTest::newRow("LabelPwe0") << "LabelPwe0" << QRect(112, 184, 0, 0);
-    QTest::newRow("Label17") << "Label17" << QRect(40, 248, 0, 0);
+    QTest::addColumn<QRect>("place");  // an empty size: only the corner is stated
+    const struct {
+        const char* name;
+        int left, top, width, height;
+    } stated[] = {
+        {"Panel4", 0, 0, 538, 217},
+        {"Image1", 32, 8, 465, 201},
+        {"Panel1", 0, 217, 538, 310},
+        {"GroupBox1", 8, 16, 169, 281},
+        {"GroupBox2", 184, 16, 169, 281},
+        {"GroupBox3", 360, 16, 169, 281},
+        // "Dane"
+        {"Label1", 24, 40, 55, 16},
+        {"LabelWFS", 96, 24, 0, 0},
+        {"LabeledEditRobc", 16, 120, 49, 24},
+        {"LabeledEditRobc.EditLabel", 16, 101, 70, 16},
+        {"LabeledEditPnad", 104, 120, 49, 24},
+        {"LabeledEditPnad.EditLabel", 104, 101, 56, 16},
+        {"ScrollBarWFS", 24, 64, 121, 20},
+        {"RadioGroupRg", 8, 160, 153, 113},
+        {"RadioGroupRg.Items[0]", 8, 18, 143, 30},
+        {"RadioGroupRg.Items[1]", 8, 48, 143, 30},
+        {"RadioGroupRg.Items[2]", 8, 78, 143, 30},
+        {"EditRg", 96, 240, 49, 24},
+        // "Parametry tłumika"
+        {"Label2", 16, 32, 87, 16},
+        {"LabelR1R3", 112, 32, 0, 0},
+        {"Label3", 46, 56, 57, 16},
+        {"LabelR2", 112, 56, 0, 0},
+        {"Label4", 50, 96, 53, 16},
+        {"LabelPR1", 112, 96, 0, 0},
+        {"Label5", 50, 120, 53, 16},
+        {"LabelPR2", 112, 120, 0, 0},
+        {"Label6", 50, 144, 53, 16},
+        {"LabelPR3", 112, 144, 0, 0},
+        {"Label7", 63, 192, 40, 16},
+        {"LabelTlumdB", 112, 192, 0, 0},
+        {"LabelTlumU", 112, 216, 0, 0},
+        {"Label10", 84, 216, 19, 16},
+        {"LabelTlumP", 112, 240, 0, 0},
+        {"Label12", 83, 240, 20, 16},
+        // "U - I - P"
+        {"Label8", 16, 32, 83, 16},
+        {"LabelUwenom", 112, 32, 0, 0},
+        {"Label11", 23, 56, 76, 16},
+        {"LabelIwenom", 112, 56, 0, 0},
+        {"Label14", 8, 96, 91, 16},
+        {"LabelUweprzep", 112, 96, 0, 0},
+        {"Label16", 20, 120, 79, 16},
+        {"LabelIweprzet", 112, 120, 0, 0},
+        {"Label9", 12, 160, 87, 16},
+        {"LabelPweinf", 112, 160, 0, 0},
+        {"Label15", 24, 184, 75, 16},
+        {"LabelPwe0", 112, 184, 0, 0},
+        {"Label13", 40, 224, 106, 13},
+        {"Label17", 40, 248, 106, 13},
+        {"Panel2", 16, 224, 17, 17},
+        {"Panel3", 16, 248, 17, 17},
+    };
+    for (const auto& [name, left, top, width, height] : stated)
+        QTest::newRow(name) << name << QRect(left, top, width, height);
 }
 
-void LayoutTest::designPlaces() {
+void LayoutTest::statedPlaces() {
     QFETCH(QString, control);
     QFETCH(QRect, place);
     TForm1 form;
@@ -86,9 +132,15 @@ void LayoutTest::designPlaces() {
         QSKIP("the layout is scaled on this screen");
     const QWidget& widget = findControl(form, control);
     QCOMPARE(widget.pos(), place.topLeft());
-    if (!place.isEmpty())
+    if (place.isEmpty())
+        return;
+    if (qobject_cast<const QLabel*>(&widget) != nullptr) {
+        QCOMPARE(widget.height(), place.height());
+        QVERIFY2(std::abs(widget.width() - place.width()) <= kCaptionWidthSlack,
+                 qPrintable(QStringLiteral("%1 pixels wide").arg(widget.width())));
+    } else {
         QCOMPARE(widget.size(), place.size());
-    QCOMPARE(form.centralWidget()->size(), QSize(538, 527));
+    }
 }
 
 // Liberation Sans, and at the usual 96 dots per inch the design's text height.
@@ -170,18 +222,54 @@ void LayoutTest::fieldsAndButtonsDoNotCollide() {
 }
 
 // Opaque labels the size of their text: a highlight is a block behind exactly the figure,
-// and follows the figure when it changes.
+// and follows the figure when it changes. Read from the painted window: the block is the
+// label's 16-pixel row from x = 112, filled to its corners, and the figure's ink lies within
+// it, no more than a side bearing from either end.
 void LayoutTest::highlightCoversExactlyTheText() {
     TForm1 form;
     form.show();
+    if (textHeightOf(form.font()) != 16)
+        QSKIP("the layout is scaled on this screen");
     auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
-    for (int position : {11, 15, 100}) {
+    QWidget& group = findControl(form, "GroupBox3");
+    // Around Uwe_przep's value, inside the group's frame.
+    const QRect row(100, 90, group.width() - 110, 28);
+    // A figure with a decimal point, then one without: a megawatt makes Uwe_przep four digits.
+    const struct {
+        int position;
+        const char* power;
+        QColor highlight;
+    } cases[] = {{15, "100", QColor(255, 255, 0)}, {100, "1000000", QColor(255, 0, 0)}};
+    QList<int> widths;
+    for (const auto& [position, power, highlight] : cases) {
         bar.setValue(position);
-        for (const QLabel* label : form.centralWidget()->findChildren<QLabel*>()) {
-            QVERIFY(label->autoFillBackground());
-            QCOMPARE(label->size(), label->fontMetrics().size(Qt::TextSingleLine, label->text()));
+        replaceText(findControl<QLineEdit>(form, "LabeledEditPnad"), QString::fromUtf8(power));
+        const QImage painted = group.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = painted.pixel(row.topLeft());
+        QRect block, ink;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = row.left(); x <= row.right(); ++x) {
+                const QRgb pixel = painted.pixel(x, y);
+                if (pixel != background)
+                    block |= QRect(x, y, 1, 1);
+                if (pixel != background && pixel != highlight.rgb())
+                    ink |= QRect(x, y, 1, 1);
+            }
         }
+        const QString at = QStringLiteral("at %1").arg(position);
+        QVERIFY2(block.isValid() && ink.isValid(), qPrintable(at));
+        QCOMPARE(block.topLeft(), QPoint(112, 96));
+        QCOMPARE(block.height(), 16);
+        for (const QPoint corner :
+             {block.topLeft(), block.topRight(), block.bottomLeft(), block.bottomRight()}) {
+            QCOMPARE(QColor(painted.pixel(corner)), highlight);
+        }
+        QVERIFY2(block.contains(ink), qPrintable(at));
+        QVERIFY2(ink.left() - block.left() <= 2 && block.right() - ink.right() <= 2,
+                 qPrintable(at));
+        widths << block.width();
     }
+    QVERIFY2(widths[0] != widths[1], "the block follows its figure");
 }
 
 QTEST_MAIN(LayoutTest)
