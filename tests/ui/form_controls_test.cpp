@@ -1,10 +1,13 @@
 // The controls behave as the window's users expect: scroll bar steps, radio selection, focus,
 // hints, size and place, accessibility and the desktop's number format.
 
+#include <locale.h>
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
@@ -74,6 +77,8 @@ class FormControlsTest : public QObject {
     void scrollBarSteps_data();
     void scrollBarSteps();
     void heldArrowStopsBehindABox();
+    void draggingTheThumbRecalculates();
+    void boxMidDragEndsTheDrag();
     void radioSelection_data();
     void radioSelection();
     void radioSelectionCleared();
@@ -83,6 +88,7 @@ class FormControlsTest : public QObject {
     void noOtherControlHasAHint();
     void hintShowsOverItsControl_data();
     void hintShowsOverItsControl();
+    void hintWaitsForThePointerToRest();
     void recalculationCommandIsLinkedToNothing();
     void windowKeepsItsSize();
     void windowIsCentredOnTheDesktop();
@@ -168,6 +174,59 @@ void FormControlsTest::heldArrowStopsBehindABox() {
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(catcher.boxes().size(), 1);
     QCOMPARE(bar.value(), 51);
+}
+
+// Dragging the thumb runs a pass at every position it passes through, as it passes, and none
+// while a move stays within one position. A pass rewrites every caption, so a caption
+// cleared before each move shows whether one ran.
+void FormControlsTest::draggingTheThumbRecalculates() {
+    TForm1 form;
+    showActive(form);
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
+    auto& r1 = findControl<QLabel>(form, "LabelR1R3");
+    const auto& wfs = findControl<QLabel>(form, "LabelWFS");
+    QPoint pointer = centreOf(bar, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, pointer);
+    int positionsCrossed = 0;
+    for (int pixel = 0; pixel < 24; ++pixel) {
+        const int before = bar.value();
+        r1.clear();
+        pointer.rx() += 1;
+        QTest::mouseMove(&bar, pointer);
+        const bool crossed = bar.value() != before;
+        QCOMPARE(!r1.text().isEmpty(), crossed);
+        QCOMPARE(wfs.text(), QString::number(bar.value() / 10.0));
+        positionsCrossed += crossed ? 1 : 0;
+    }
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, pointer);
+    QVERIFY2(positionsCrossed >= 5, "the thumb followed the pointer");
+}
+
+// A box that opens mid-drag ends the drag: when it is closed, the pointer moving on with the
+// button still down moves nothing and opens no second box.
+void FormControlsTest::boxMidDragEndsTheDrag() {
+    TForm1 form;
+    showActive(form);
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
+    BoxCatcher catcher;
+    makeEveryPassShowABox(form, catcher);
+    showActive(form);  // again, after the box, as the desktop would
+    QPoint pointer = centreOf(bar, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, pointer);
+    while (catcher.boxes().isEmpty() && pointer.x() < bar.width()) {
+        pointer.rx() += 1;
+        QTest::mouseMove(&bar, pointer);
+    }
+    QCOMPARE(catcher.boxes().size(), 1);
+    const int atTheBox = bar.value();
+    QVERIFY(atTheBox > 11);
+    for (int pixel = 0; pixel < 20; ++pixel) {
+        pointer.rx() += 1;
+        QTest::mouseMove(&bar, pointer);
+    }
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, pointer);
+    QCOMPARE(bar.value(), atTheBox);
+    QCOMPARE(catcher.boxes().size(), 1);
 }
 
 void FormControlsTest::radioSelection_data() {
@@ -290,26 +349,42 @@ void FormControlsTest::hintShowsOverItsControl_data() {
                               << "";
 }
 
+// The desktop asks the control under the resting pointer for its hint; a control without one
+// passes the question to its parent. Asked directly, so that no test waits for the rest.
 void FormControlsTest::hintShowsOverItsControl() {
     QFETCH(QString, control);
     QFETCH(QString, hint);
     TForm1 form;
     showActive(form);
-    QWidget& widget = findControl(form, control);
-    QTest::mouseMove(&widget, widget.rect().center());
-    QTest::qWait(300);
-    QVERIFY(!QToolTip::isVisible());
-    if (hint.isEmpty()) {
-        QTest::qWait(1000);
-        QVERIFY(!QToolTip::isVisible());
-        return;
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
-    QCOMPARE(QToolTip::text(), hint);
-    QElapsedTimer shown;
-    shown.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
-    QVERIFY(shown.elapsed() >= 2000);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    const QWidget& widget = findControl(form, control);
+    const QPoint centre = widget.mapTo(&form, widget.rect().center());
+    QWidget* under = form.childAt(centre);
+    QVERIFY(under != nullptr);
+    QHelpEvent rest(QEvent::ToolTip, under->mapFrom(&form, centre), form.mapToGlobal(centre));
+    QApplication::sendEvent(under, &rest);
+    QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());
+    if (!hint.isEmpty())
+        QCOMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
+}
+
+// The real pointer: no hint before the 500 ms rest, and then the hint. Only lower bounds on the
+// time, so a loaded machine cannot fail it.
+void FormControlsTest::hintWaitsForThePointerToRest() {
+    TForm1 form;
+    showActive(form);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QWidget& label = findControl(form, "Label1");
+    QElapsedTimer resting;
+    QTest::mouseMove(&label, label.rect().center());
+    resting.start();
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 30000);
+    QVERIFY(resting.elapsed() >= 450);
+    QCOMPARE(QToolTip::text(), QStringLiteral("Maksymalny, widziany przez nadajnik WFS"));
+    QToolTip::hideText();
 }
 
 void FormControlsTest::recalculationCommandIsLinkedToNothing() {
@@ -435,6 +510,13 @@ void FormControlsTest::scrollBarReadsAsWfs() {
 
 // The desktop announces a new number format; the next pass writes with its separator.
 void FormControlsTest::localeChangeReloadsTheSeparator() {
+    if (locale_t polish = newlocale(LC_ALL_MASK, "pl_PL.UTF-8", nullptr)) {
+        freelocale(polish);
+    } else {
+        QFAIL(
+            "the locale pl_PL.UTF-8 is not installed: generate it with locale-gen, as "
+            "scripts/setup.sh does");
+    }
     TForm1 form;
     form.show();
     auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
