@@ -5,12 +5,10 @@
 #include "application_title.h"
 #include "decimal_separator.h"
 #include "floating_point.h"
-#include "font_configuration.h"
 #include "pictures.h"
 #include "run_main_window.h"
 
 int main(int argc, char* argv[]) {
-    FontConfigurationLoad fonts;
     // Every number read or written from here on uses this environment and this separator.
     InitFloatingPoint();
     LoadDecimalSeparator();
@@ -19,8 +17,5 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(kApplicationTitle);
     QApplication::setWindowIcon(programIcon());
     QApplication::setDesktopFileName(QStringLiteral("ferrowid"));  // matches the installed entry
-    return runMainWindow([&fonts] {
-        fonts.wait();
-        return std::make_unique<TForm1>();
-    });
+    return runMainWindow([] { return std::make_unique<TForm1>(); });
 }
