@@ -27,26 +27,19 @@ void FormMessagesTest::badInputShowsOneBox_data() {
     QTest::addColumn<bool>("isError");
     QTest::addColumn<QString>("message");
 
+    // Each field's validation box and conversion error once, and each kind of error box once;
+    // the other readings and limits are the calc tables'.
     const QString notANumber = QStringLiteral("'%1' is not a valid floating point value.");
     const QString overflow = QStringLiteral("Floating point overflow.");
     QTest::newRow("Robc 0") << "LabeledEditRobc" << 1 << "0" << false << "Musi być Robc > 0";
-    QTest::newRow("Robc -0") << "LabeledEditRobc" << 1 << "-0" << false << "Musi być Robc > 0";
-    QTest::newRow("Robc -50") << "LabeledEditRobc" << 1 << "-50" << false << "Musi być Robc > 0";
-    QTest::newRow("Robc 1e-400 underflows to 0")
-        << "LabeledEditRobc" << 1 << "1e-400" << false << "Musi być Robc > 0";
     QTest::newRow("Robc 1e400") << "LabeledEditRobc" << 1 << "1e400" << true << overflow;
-    QTest::newRow("Robc -1e400") << "LabeledEditRobc" << 1 << "-1e400" << true << overflow;
     QTest::newRow("Robc empty") << "LabeledEditRobc" << 1 << "" << true << notANumber.arg("");
     QTest::newRow("Robc abc") << "LabeledEditRobc" << 1 << "abc" << true << notANumber.arg("abc");
     QTest::newRow("Robc markup stays text")
         << "LabeledEditRobc" << 1 << "<b>5</b>" << true << notANumber.arg("<b>5</b>");
     QTest::newRow("Pnad 0") << "LabeledEditPnad" << 1 << "0" << false << "Musi być Pnad > 0";
-    QTest::newRow("Pnad 1e400") << "LabeledEditPnad" << 1 << "1e400" << true << overflow;
-    QTest::newRow("Pnad empty") << "LabeledEditPnad" << 1 << "" << true << notANumber.arg("");
     QTest::newRow("Pnad moc") << "LabeledEditPnad" << 1 << "moc" << true << notANumber.arg("moc");
     QTest::newRow("Rg -1") << "EditRg" << 2 << "-1" << false << "Musi być Rg >= 0";
-    QTest::newRow("Rg 1e400") << "EditRg" << 2 << "1e400" << true << overflow;
-    QTest::newRow("Rg empty") << "EditRg" << 2 << "" << true << notANumber.arg("");
     QTest::newRow("Rg ąę") << "EditRg" << 2 << "ąę" << true << notANumber.arg("ąę");
 }
 
