@@ -10,18 +10,29 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build_dir=${FERROWID_BUILD_DIR:-$root/build}
 
-ensure_packages debootstrap lintian dpkg-dev
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferrowid
 
-# The package.
-rm -f "$build_dir"/ferrowid_*.deb
-cmake --build "$build_dir" --target package >/dev/null 2>&1
-deb=$(ls "$build_dir"/ferrowid_*.deb)
-echo "built $(basename "$deb") ($SECONDS s)"
-dpkg-deb --field "$deb" Depends
+# The package, made and checked by the one who runs the stage; the clean root below needs root
+# (debootstrap, chroot, mounts), so without it the rest of the stage runs again through sudo.
+if [ -z "${FERROWID_DEB:-}" ]; then
+    ensure_packages debootstrap lintian dpkg-dev
+    rm -f "$build_dir"/ferrowid_*.deb
+    cmake --build "$build_dir" --target package >"$build_dir/package.log" 2>&1 ||
+        { cat "$build_dir/package.log"; exit 1; }
+    FERROWID_DEB=$(ls "$build_dir"/ferrowid_*.deb)
+    echo "built $(basename "$FERROWID_DEB") ($SECONDS s)"
+    dpkg-deb --field "$FERROWID_DEB" Depends
 
-# lintian: no errors and no warnings (the README explains the remaining remarks).
-lintian --fail-on error,warning "$deb"
-echo "lintian passed ($SECONDS s)"
+    # lintian: no errors and no warnings (the README explains the remaining remarks).
+    lintian --fail-on error,warning "$FERROWID_DEB"
+    echo "lintian passed ($SECONDS s)"
+
+    if [ "$(id -u)" -ne 0 ]; then
+        can_be_root || { echo "Not root and no sudo: the clean-root check needs root" >&2; exit 1; }
+        exec sudo FERROWID_DEB="$FERROWID_DEB" XDG_CACHE_HOME="${cache%/ferrowid}" bash "$0"
+    fi
+fi
+deb=$FERROWID_DEB
 
 # The first Debian source of this machine's apt, in one-line or deb822 form.
 mirror=$(
@@ -32,7 +43,6 @@ mirror=$(
 suite=bookworm
 # Only what the check needs beside the package: the X server, its authority file and xdotool.
 tools=xvfb,xauth,xdotool
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferrowid
 key=$(echo "$suite $mirror $tools" | sha256sum | cut -c1-12)
 base=$cache/debian-$suite-$key
 archives=$cache/apt-archives-$suite
@@ -89,9 +99,10 @@ if ! install_package; then
 fi
 echo "installed in the clean root ($SECONDS s)"
 
-# Start the program, wait for its window by title, focus it, press Alt+Z and collect its code.
+# Start the program, wait for its window by title, focus it, press Alt+Z and collect its code;
+# a program that does not end is stopped after two minutes, which fails the stage.
 in_root xvfb-run -a --server-args='-screen 0 800x640x24' sh -c '
-    ferrowid &
+    timeout 120 ferrowid &
     program=$!
     window=$(timeout 60 xdotool search --sync --name "^Ferrowid\$" | head -n 1)
     [ -n "$window" ] || { echo "no Ferrowid window appeared"; kill $program; exit 1; }
