@@ -1,13 +1,22 @@
 # 64-bit Windows with Debian's MinGW-w64 cross compiler; the tests run under Wine. Programs
 # are linked statically, so Wine needs no MinGW runtime libraries. The POSIX thread model gives
 # GoogleTest the std::mutex it uses.
+#
+# FERROWID_WINDOWS_TOOLKIT names the prefix of the Windows Qt and libjpeg that
+# scripts/windows/toolkit.sh installs; without it only calc and its tests build. The host's Qt
+# tools (moc, rcc, uic) of the same version serve the cross build.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(FERROWID_WINDOWS_TOOLKIT "" CACHE PATH "Prefix of the Windows Qt and libjpeg")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FERROWID_WINDOWS_TOOLKIT)
+set(CMAKE_FIND_ROOT_PATH ${FERROWID_WINDOWS_TOOLKIT} /usr/x86_64-w64-mingw32)
+if(FERROWID_WINDOWS_TOOLKIT)
+    set(QT_HOST_PATH /usr CACHE PATH "Prefix of the host Qt whose tools the build runs")
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
