@@ -1,25 +1,45 @@
 #include "window_fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <cmath>
 
 namespace {
 
 constexpr double kUnscaledDotsPerInch = 96;
-constexpr int kWindowFontPixels = 14;  // text height 16
-// Liberation Sans at that text height is wider than the layout's caption widths allow; narrowed
-// by this much, every caption comes within 3 pixels of the width the layout gives it.
-constexpr int kStretchPercent = 93;
-// LabelWFS's own font: text height 29 in the layout; 25 pixels measure 28.
-constexpr int kLargeFontPixels = 25;
-// The legend's own font: text height 13 in the layout; 11 pixels measure 13.
-constexpr int kLegendFontPixels = 11;
+
+// One face at the pixel sizes that give the layout's text heights: 16 for the window font, 29
+// for LabelWFS and 13 for the legend.
+struct Face {
+    const char* family;
+    int windowPixels;
+    int largePixels;
+    int legendPixels;
+    int stretchPercent;
+};
+
+// Windows has "MS Sans Serif" itself, with the layout's character heights.
+[[maybe_unused]] constexpr Face kMsSansSerif{"MS Sans Serif", 13, 23, 12, QFont::Unstretched};
+// Liberation Sans stands in for it elsewhere: 14, 25 and 11 pixels measure 16, 28 and 13, and
+// narrowed by 7 % every caption comes within 3 pixels of the width the layout gives it.
+constexpr Face kLiberationSans{"Liberation Sans", 14, 25, 11, 93};
+
+const Face& windowFace() {
+#if defined(_WIN32)
+    static const bool hasMsSansSerif =
+        QFontDatabase::hasFamily(QString::fromLatin1(kMsSansSerif.family));
+    if (hasMsSansSerif)
+        return kMsSansSerif;
+#endif
+    return kLiberationSans;
+}
 
 QFont sansOfPixels(int pixels) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    const Face& face = windowFace();
+    QFont font(QString::fromLatin1(face.family));
     font.setStyleHint(QFont::SansSerif);  // where it is missing, the nearest sans instead
     font.setPixelSize(pixels);
-    font.setStretch(kStretchPercent);
+    font.setStretch(face.stretchPercent);
     return font;
 }
 
@@ -27,11 +47,12 @@ QFont sansOfPixels(int pixels) {
 
 QFont windowFont(double logicalDotsPerInch) {
     return sansOfPixels(static_cast<int>(
-        std::lround(kWindowFontPixels * logicalDotsPerInch / kUnscaledDotsPerInch)));
+        std::lround(windowFace().windowPixels * logicalDotsPerInch / kUnscaledDotsPerInch)));
 }
 
 QFont ownFontFor(OwnFont font, const LayoutScale& scale) {
-    return sansOfPixels(scale(font == OwnFont::Large ? kLargeFontPixels : kLegendFontPixels));
+    return sansOfPixels(
+        scale(font == OwnFont::Large ? windowFace().largePixels : windowFace().legendPixels));
 }
 
 int measuredTextHeight(const QFont& font) {

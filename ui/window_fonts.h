@@ -5,11 +5,11 @@
 #include "layout_scale.h"
 #include "layout_table.h"
 
-// The window font for a screen of the given logical resolution: Liberation Sans at 14 pixels,
-// whose "0" is 16 pixels high, the text height the layout is laid out for, narrowed to the
-// layout's caption widths. Qt's unscaled desktop is 96 logical dots per inch; a desktop set to
-// a different font resolution grows or shrinks the font with it, and the measured text height
-// then scales the whole layout.
+// The window font for a screen of the given logical resolution: "MS Sans Serif" on Windows where
+// the system has it, otherwise Liberation Sans at 14 pixels, whose "0" is 16 pixels high, the
+// text height the layout is laid out for, narrowed to the layout's caption widths. Qt's unscaled
+// desktop is 96 logical dots per inch; a desktop set to a different font resolution grows or
+// shrinks the font with it, and the measured text height then scales the whole layout.
 QFont windowFont(double logicalDotsPerInch);
 
 // A component's own font, scaled with the layout.

@@ -510,6 +510,9 @@ void FormControlsTest::scrollBarReadsAsWfs() {
 
 // The desktop announces a new number format; the next pass writes with its separator.
 void FormControlsTest::localeChangeReloadsTheSeparator() {
+#if defined(_WIN32)
+    QSKIP("Windows takes the separator from the user's locale, not LC_ALL: separator_reload_test");
+#else
     if (locale_t polish = newlocale(LC_ALL_MASK, "pl_PL.UTF-8", nullptr)) {
         freelocale(polish);
     } else {
@@ -517,6 +520,7 @@ void FormControlsTest::localeChangeReloadsTheSeparator() {
             "the locale pl_PL.UTF-8 is not installed: generate it with locale-gen, as "
             "scripts/setup.sh does");
     }
+#endif
     TForm1 form;
     form.show();
     auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
