@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The whole program for 64-bit Windows: ferrowid.exe with its resources, the portable zip and the
+# installer (scripts/windows/package.sh), then under Wine the installer installing and
+# uninstalling, and on Xvfb the window's tests, the picture tests, calc's tests and the golden
+# table, and the real ferrowid.exe driven from the keyboard.
+# The static Qt it links (scripts/windows/toolkit.sh) takes some 41 minutes of an idle 2-core
+# machine to build, more than one CI run can spare: the stage runs where the toolkit has been
+# built on the machine before (bash scripts/windows/toolkit.sh, once), or builds it first when
+# FERROWID_WINDOWS_TOOLKIT_BUILD=1.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+if [ "${FERROWID_WINDOWS_TOOLKIT_BUILD:-}" != 1 ] &&
+    ! bash "$root/scripts/windows/toolkit.sh" --cached >/dev/null; then
+    echo "windows: skipped, the Windows toolkit is not built on this machine; build it once with"
+    echo "         bash scripts/windows/toolkit.sh (about 41 min on an idle 2-core machine)"
+    exit 0
+fi
+ensure_packages g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest nsis zip \
+    xvfb xauth openbox xdotool imagemagick
+
+build=$root/build-windows
+FERROWID_WINDOWS_BUILD_DIR=$build bash "$root/scripts/windows/package.sh" -DBUILD_TESTING=ON
+cmake --build "$build"
+
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+bash "$root/tests/windows/installer_under_wine.sh" "$build"/package/ferrowid-*-setup.exe
+# One test at a time: the programs of one Wine prefix share its registry, where each rewrites
+# the user's locale from its own LC_ALL when it starts. The window tests draw on the X display.
+xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+    set -euo pipefail
+    openbox >/dev/null 2>&1 &
+    LC_ALL=C ctest --test-dir "$1" --output-on-failure -j1
+    bash "$2/tests/windows/program_under_wine.sh" "$1/app/ferrowid.exe" "$1/shots"
+' windows-tests "$build" "$root"

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Builds the Windows x86-64 toolkit Ferrowid links with: a static Qt (Core, Gui, Widgets, Test;
+# the windows, minimal and offscreen platforms) and a static libjpeg, cross-compiled with
+# MinGW-w64 from Debian's source packages of the versions this host runs, so that the host's
+# moc, rcc and uic fit the Qt they generate code for. The result is installed once into a
+# directory named by a hash of everything that shapes it; a later run finds it and only prints it.
+#
+# Prints the installed prefix on the last line of standard output. The build log goes to
+# <cache>/windows-toolkit/<hash>.log, with the CPU seconds it took at its end. With --cached it
+# only prints the prefix if it is built already, and otherwise fails without building.
+#
+# Static, not shared: users get one ferrowid.exe that imports only Windows' own DLLs, with no Qt
+# DLLs or plugin folders to ship beside it and none to go missing.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../ci/common.sh"
+
+if [ "${1:-}" != --cached ]; then
+    ensure_packages g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools \
+        libjpeg62-turbo-dev cmake ninja-build nasm perl ccache dpkg-dev xz-utils
+fi
+
+cache=${FERROWID_CACHE:-$HOME/.cache/ferrowid}/windows-toolkit
+qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
+compiler=x86_64-w64-mingw32-g++-posix
+compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+
+# Qt 6.4.2 does not build for Windows without OpenGL or Direct2D: two of its conditions forget
+# that those features can be off.
+qt_fixes=(
+    's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' src/plugins/platforms/windows/qwindowswindow.cpp
+    's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' src/plugins/platforms/windows/qwindowsintegration.cpp
+)
+
+# Every third-party library bundled (nothing from the host leaks in); the offscreen platform
+# needs FreeType. Debian's tarball lacks the wintab headers tablet events need.
+qt_options=(
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_pkg_config=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
+    -DFEATURE_system_jpeg=OFF -DFEATURE_system_sqlite=OFF -DFEATURE_system_textmarkdownreader=OFF
+    -DFEATURE_freetype=ON
+    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_direct2d=OFF -DFEATURE_fontconfig=OFF -DFEATURE_icu=OFF -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF -DFEATURE_tabletevent=OFF
+)
+jpeg_options=(
+    -DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON
+    -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON
+)
+
+key=$(printf '%s\n' "qt $qt_version" "jpeg $jpeg_version" "compiler $compiler_version" \
+    "${qt_fixes[@]}" "${qt_options[@]}" "${jpeg_options[@]}" | sha256sum | cut -c1-16)
+prefix=$cache/$key
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+elif [ "${1:-}" = --cached ]; then
+    exit 1
+fi
+
+# Debian's source packages come from the same archive as the binary ones.
+sources_entry=/etc/apt/sources.list.d/ferrowid-deb-src.sources
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
+    sed -n '/^Types: deb$/,/^$/{s/^Types: deb$/Types: deb-src/;p}' \
+        /etc/apt/sources.list.d/debian.sources | as_root tee "$sources_entry" >/dev/null
+    as_root apt-get update -qq
+fi
+
+# One build at a time; whoever waited finds the prefix ready.
+mkdir -p "$cache"
+exec 9>"$cache/$key.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/work-$key
+log=$cache/$key.log
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+echo "Building the Windows toolkit into $prefix (log: $log)" >&2
+
+toolchain=(
+    -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix"
+    -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64
+    -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix -DCMAKE_CXX_COMPILER=$compiler
+    -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres
+    -DCMAKE_FIND_ROOT_PATH="$prefix;/usr/x86_64-w64-mingw32"
+    -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
+    -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+)
+
+build() {
+    cd "$work"
+    apt-get source -q "qt6-base=$qt_version" "libjpeg-turbo=$jpeg_version"
+    local qt_source jpeg_source i
+    qt_source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*')
+    jpeg_source=$(find "$work" -maxdepth 1 -type d -name 'libjpeg-turbo-*')
+    for ((i = 0; i < ${#qt_fixes[@]}; i += 2)); do
+        sed -i "${qt_fixes[i]}" "$qt_source/${qt_fixes[i + 1]}"
+        grep -q '&& QT_CONFIG' "$qt_source/${qt_fixes[i + 1]}"
+    done
+
+    # Qt's precompiled headers hash differently on every build without these.
+    export CCACHE_BASEDIR=$work CCACHE_NOHASHDIR=true
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+    cmake -S "$jpeg_source" -B "$work/jpeg-build" "${toolchain[@]}" "${jpeg_options[@]}"
+    cmake --build "$work/jpeg-build" --target install
+
+    cmake -S "$qt_source" -B "$work/qt-build" "${toolchain[@]}" "${qt_options[@]}" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    cmake --build "$work/qt-build" --parallel "${FERROWID_TOOLKIT_JOBS:-2}"
+    cmake --install "$work/qt-build"
+}
+
+export TIMEFORMAT='CPU seconds: user %U, system %S; wall %R s'
+if ! { time (build) >"$log" 2>&1; } 2>>"$log"; then
+    tail -n 30 "$log" >&2
+    echo "The Windows toolkit failed to build; the whole log is $log" >&2
+    exit 1
+fi
+tail -n 1 "$log" >&2
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"
