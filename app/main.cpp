@@ -6,6 +6,7 @@
 #include "decimal_separator.h"
 #include "floating_point.h"
 #include "pictures.h"
+#include "qt_translations.h"
 #include "run_main_window.h"
 #if defined(_WIN32)
 #include "separator_reload_filter.h"
@@ -16,7 +17,13 @@ int main(int argc, char* argv[]) {
     InitFloatingPoint();
     LoadDecimalSeparator();
 
-    QApplication application(argc, argv);
+    // The program reads no command line, and neither may Qt: it sees only the program's name,
+    // so that its own options (-reverse, -style, -qwindowtitle …) change nothing. Its
+    // environment variables (platform, scaling) still apply.
+    int qtArgumentCount = argc > 0 ? 1 : 0;
+    char* qtArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication application(qtArgumentCount, qtArguments);
+    loadQtTranslations();
     QApplication::setApplicationDisplayName(kApplicationTitle);
     QApplication::setWindowIcon(programIcon());
     QApplication::setDesktopFileName(QStringLiteral("ferrowid"));  // matches the installed entry

@@ -1,12 +1,15 @@
 // One full recalculation pass driven through the window: a key typed into LabeledEditRobc.
-// When the key returns, all fifteen captions and four colours have been set.
+// When the key returns, all fifteen captions and four colours have been set. And a key typed
+// into a field holding a short or a pasted 100 kB text that is not a number.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "Unit1.h"
 #include "decimal_separator.h"
@@ -32,6 +35,53 @@ void KeyIntoRobc(benchmark::State& state) {
     }
 }
 BENCHMARK(KeyIntoRobc)->Unit(benchmark::kMicrosecond);
+
+// A key typed into a field holding a text that is not a number, of state.range(0) characters:
+// the pass, its error box and the box's closing.
+void KeyIntoANonNumber(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    auto* field = form.findChild<QLineEdit*>(QStringLiteral("LabeledEditPnad"));
+    {
+        const QSignalBlocker quiet(field);
+        field->setText(QStringLiteral("x").repeated(state.range(0)));
+    }
+    field->setFocus();
+    field->end(false);
+    int boxes = 0;
+    bool typeDigit = true;
+    for (auto _ : state) {
+        // The box closes as soon as it is up, as the user's Enter would close it.
+        QTimer::singleShot(0, [&boxes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++boxes;
+                box->done(QMessageBox::Ok);
+            }
+        });
+        QTest::keyClick(field, typeDigit ? Qt::Key_5 : Qt::Key_Backspace);
+        typeDigit = !typeDigit;
+    }
+    if (boxes != state.iterations())
+        state.SkipWithError("not one box per key");
+}
+BENCHMARK(KeyIntoANonNumber)->Arg(1)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same key into a bare field holding the same text, with nothing bound to it: what Qt's
+// own relayout of a long text costs, the floor under the figure above.
+void KeyIntoABareField(benchmark::State& state) {
+    QLineEdit field;
+    field.setMaxLength(1 << 30);
+    field.show();
+    field.setText(QStringLiteral("x").repeated(state.range(0)));
+    field.setFocus();
+    field.end(false);
+    bool typeDigit = true;
+    for (auto _ : state) {
+        QTest::keyClick(&field, typeDigit ? Qt::Key_5 : Qt::Key_Backspace);
+        typeDigit = !typeDigit;
+    }
+}
+BENCHMARK(KeyIntoABareField)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "error_display.h"
 #include "form_style.h"
 #include "form_view.h"
+#include "frame_centring.h"
 #include "layout_builder.h"
 #include "message_box.h"
 #include "radio_group.h"
@@ -20,7 +21,22 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) try : QMainWindow(parent), style_(new FormStyle) {
+namespace {
+
+// The whole desktop, all screens together, from the primary screen's origin.
+QRect desktopArea() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return {primary->geometry().topLeft(), primary->virtualGeometry().size()};
+}
+
+QRect primaryScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) try
+    : QMainWindow(parent),
+      style_(new FormStyle),
+      placement_(new FrameCentring(*this, desktopArea, primaryScreenArea)) {
     Form1 = this;
     style_->setParent(this);
     setObjectName(QStringLiteral("Form1"));
@@ -73,10 +89,11 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    // Placed when first shown, once the frame around it is known.
+    // Centred when first shown; the placement follows the frame once the window manager has
+    // drawn it.
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
-        centreOnDesktop();
+        placement_->centre();
     }
     QMainWindow::showEvent(event);
 }
@@ -120,14 +137,4 @@ void TForm1::bindInputs() {
     auto* command = new QAction(QStringLiteral("ObliczTlumik"), commands);
     command->setObjectName(QStringLiteral("ObliczTlumik"));
     bindToRecalculation(command, &QAction::triggered);
-}
-
-void TForm1::centreOnDesktop() {
-    // On the whole desktop, all screens together, from the primary screen's origin.
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QSize desktop = primary->virtualGeometry().size();
-    const QSize window = frameGeometry().size();
-    move(primary->geometry().topLeft() +
-         QPoint(std::max(0, (desktop.width() - window.width()) / 2),
-                std::max(0, (desktop.height() - window.height()) / 2)));
 }

@@ -7,6 +7,7 @@
 
 class FormView;
 class FormStyle;
+class FrameCentring;
 
 // The program's one window, Form1: the schematic above, the inputs, the attenuator's
 // parameters and the input quantities below, and a menu bar with "Zakończ" and
@@ -34,9 +35,9 @@ class TForm1 : public QMainWindow {
     void bindInputs();
     template <class Control, class Signal>
     void bindToRecalculation(Control* control, Signal signal);
-    void centreOnDesktop();
 
     FormStyle* style_;
+    FrameCentring* placement_;
     bool placed_ = false;
     TDaneTlumika design_{};
     std::unique_ptr<FormView> view_;

@@ -1,23 +1,110 @@
 #include "centred_message_box.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScreen>
 
+#include "frame_centring.h"
+
+namespace {
+
+// A text longer than twice this many characters, or with more than twice this many line
+// breaks, is shown as its beginning and its end: some twenty lines at most at the width the
+// box wraps to, well inside a small screen.
+constexpr qsizetype kKeptCharacters = 600;
+constexpr qsizetype kKeptLineBreaks = 8;
+// A word longer than this cannot be wrapped and would widen the box beyond the screen: it is
+// shown as its first and last characters.
+constexpr qsizetype kLongestWord = 60;
+constexpr qsizetype kKeptOfAWord = 28;
+
+// Room for the title bar's icon and its three buttons besides the title, in lines of text.
+constexpr int kTitleBarButtonRoom = 7;
+
+QString withLongWordsShortened(const QString& text) {
+    QString shown;
+    qsizetype wordStart = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !text[at].isSpace())
+            continue;
+        const QStringView word = QStringView(text).mid(wordStart, at - wordStart);
+        if (word.size() > kLongestWord) {
+            shown += word.left(kKeptOfAWord);
+            shown += u'…';
+            shown += word.right(kKeptOfAWord);
+        } else {
+            shown += word;
+        }
+        if (at < text.size())
+            shown += text[at];
+        wordStart = at + 1;
+    }
+    return shown;
+}
+
+QString firstLines(const QString& text) {
+    const QString kept = text.left(kKeptCharacters);
+    qsizetype breakAt = -1;
+    for (qsizetype seen = 0; seen < kKeptLineBreaks; ++seen) {
+        breakAt = kept.indexOf(u'\n', breakAt + 1);
+        if (breakAt < 0)
+            return kept;
+    }
+    return kept.left(breakAt);
+}
+
+QString lastLines(const QString& text) {
+    const QString kept = text.right(kKeptCharacters);
+    qsizetype breakAt = kept.size();
+    for (qsizetype seen = 0; seen < kKeptLineBreaks; ++seen) {
+        breakAt = breakAt > 0 ? kept.lastIndexOf(u'\n', breakAt - 1) : -1;
+        if (breakAt < 0)
+            return kept;
+    }
+    return kept.mid(breakAt + 1);
+}
+
+QRect availableArea(const QWidget& box) {
+    const QScreen* onScreen =
+        box.parentWidget() != nullptr ? box.parentWidget()->screen() : box.screen();
+    return onScreen->availableGeometry();
+}
+
+}  // namespace
+
+QString shortenedForBox(const QString& whole) {
+    const QString text = withLongWordsShortened(whole);
+    const QString first = firstLines(text);
+    const QString last = lastLines(text);
+    if (first.size() + last.size() >= text.size())
+        return text;
+    return first + u'…' + last;
+}
+
 CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text)
-    : QMessageBox(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::NoButton,
-                  QApplication::activeWindow()) {
+    : QMessageBox(icon, QGuiApplication::applicationDisplayName(), shortenedForBox(text),
+                  QMessageBox::NoButton, QApplication::activeWindow()),
+      placement_(new FrameCentring(
+          *this, [this] { return availableArea(*this); },
+          [this] { return availableArea(*this); })) {
     setTextFormat(Qt::PlainText);
     QPushButton* ok = addButton(QMessageBox::Ok);
     setDefaultButton(ok);
     setEscapeButton(ok);
+    // The base class sizes the box by its text alone; a short text would leave the window
+    // manager too little room for the title.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    // The row of buttons sets it, since a width given to the text would keep it from wrapping.
+    if (auto* buttons = findChild<QDialogButtonBox*>()) {
+        buttons->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) +
+                                 kTitleBarButtonRoom * fontMetrics().height());
+    }
 }
 
 void CentredMessageBox::showEvent(QShowEvent* event) {
     // The base class wraps the text and sizes the box here, then centres it over its parent.
     QMessageBox::showEvent(event);
-    const QScreen* onScreen = parentWidget() != nullptr ? parentWidget()->screen() : screen();
-    QRect placed = frameGeometry();
-    placed.moveCenter(onScreen->availableGeometry().center());
-    move(placed.topLeft());
+    placement_->centre();
 }

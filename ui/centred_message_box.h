@@ -2,13 +2,24 @@
 
 #include <QMessageBox>
 
+class FrameCentring;
+
 // A message box with one "OK" button that Enter, Esc and the title bar's close button all
-// activate, centred on the screen of the active window rather than over the window itself.
-// Its text is shown as plain text: a typed "<b>" stays "<b>".
+// activate, its frame centred on the available area of the active window's screen rather than
+// over the window itself. Its text is shown as plain text: a typed "<b>" stays "<b>". A text
+// too long for the screen is shown as its beginning and its end around "…" (see below). The box is
+// wide enough for the window manager to show its title whole beside the title bar's buttons.
 class CentredMessageBox : public QMessageBox {
   public:
     CentredMessageBox(QMessageBox::Icon icon, const QString& text);
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    FrameCentring* placement_;
 };
+
+// The text as the box shows it: whole when it fits a screen, else its beginning and its end
+// around "…", so that it still says which text it is about; likewise a word too long to wrap.
+QString shortenedForBox(const QString& text);

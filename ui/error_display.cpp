@@ -5,8 +5,12 @@
 #include "full_stop.h"
 
 void showError(const std::exception& error) {
-    CentredMessageBox box(QMessageBox::Critical,
-                          QString::fromStdString(withFullStop(error.what())));
+    // The program's own errors carry their message whole: a text holding a NUL character is
+    // not cut there as what() would cut it.
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    CentredMessageBox box(
+        QMessageBox::Critical,
+        QString::fromStdString(withFullStop(own != nullptr ? own->message() : error.what())));
     box.exec();
 }
 

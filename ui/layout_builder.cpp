@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHash>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "auto_size_label.h"
@@ -30,6 +31,14 @@ void setHint(QWidget& widget, const char* hint) {
     widget.setToolTipDuration(kHintShowMilliseconds);
 }
 
+// A field holds a text of any length: Qt's default limit of 32,767 characters would cut a long
+// paste into another text.
+template <class Field>
+Field* withoutLengthLimit(Field* field) {
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
+
 QWidget* createPanel(const Component& component, QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -44,7 +53,7 @@ QWidget* createPanel(const Component& component, QWidget* parent) {
 }
 
 QWidget* createLabeledEdit(const Component& component, QWidget* parent) {
-    auto* edit = new LabeledEdit(parent);
+    auto* edit = withoutLengthLimit(new LabeledEdit(parent));
     edit->setText(QString::fromUtf8(component.caption));
     AutoSizeLabel& label = edit->editLabel();
     label.setObjectName(QStringLiteral("%1.EditLabel").arg(component.name));
@@ -89,7 +98,7 @@ QWidget* createControl(const Component& component, QWidget* parent) {
         case ComponentClass::TLabeledEdit:
             return createLabeledEdit(component, parent);
         case ComponentClass::TEdit:
-            return new QLineEdit(QString::fromUtf8(component.caption), parent);
+            return withoutLengthLimit(new QLineEdit(QString::fromUtf8(component.caption), parent));
         case ComponentClass::TScrollBar:
             return createScrollBar(component, parent);
         case ComponentClass::TRadioGroup:

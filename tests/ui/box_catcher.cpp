@@ -31,6 +31,7 @@ void BoxCatcher::look() {
         .icon = box->icon(),
         .textFormat = box->textFormat(),
         .buttonCount = static_cast<int>(box->buttons().size()),
+        .okText = ok != nullptr ? ok->text() : QString(),
         .okIsDefaultAndEscape =
             ok != nullptr && box->defaultButton() == ok && box->escapeButton() == ok,
         .frame = box->frameGeometry(),

@@ -15,6 +15,7 @@ struct SeenBox {
     QMessageBox::Icon icon;
     Qt::TextFormat textFormat;
     int buttonCount;
+    QString okText;
     bool okIsDefaultAndEscape;
     QRect frame;
     QRect screen;  // available area of the screen it opened on

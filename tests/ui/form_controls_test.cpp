@@ -91,7 +91,8 @@ class FormControlsTest : public QObject {
     void hintWaitsForThePointerToRest();
     void recalculationCommandIsLinkedToNothing();
     void windowKeepsItsSize();
-    void windowIsCentredOnTheDesktop();
+    void fieldsTakeTextsOfAnyLength_data();
+    void fieldsTakeTextsOfAnyLength();
     void accessibleNames_data();
     void accessibleNames();
     void valuesAndHighlightsAreAnnounced();
@@ -415,14 +416,30 @@ void FormControlsTest::windowKeepsItsSize() {
     QCOMPARE(form.minimumSize(), form.maximumSize());
 }
 
-void FormControlsTest::windowIsCentredOnTheDesktop() {
+void FormControlsTest::fieldsTakeTextsOfAnyLength_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("rgItem");
+    QTest::newRow("Robc") << "LabeledEditRobc" << 1;
+    QTest::newRow("Pnad") << "LabeledEditPnad" << 1;
+    QTest::newRow("Rg") << "EditRg" << 2;
+}
+
+// 40,000 spaces before "5" read as 5: nothing of the pasted text is cut off.
+void FormControlsTest::fieldsTakeTextsOfAnyLength() {
+    QFETCH(QString, field);
+    QFETCH(int, rgItem);
     TForm1 form;
     form.show();
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QSize window = form.frameGeometry().size();
-    QCOMPARE(form.frameGeometry().topLeft(),
-             QPoint(std::max(0, (desktop.width() - window.width()) / 2),
-                    std::max(0, (desktop.height() - window.height()) / 2)));
+    BoxCatcher catcher;
+    findControl<RadioGroup>(form, "RadioGroupRg").button(rgItem)->click();
+    auto& edit = findControl<QLineEdit>(form, field);
+    replaceText(edit, QStringLiteral("5"));
+    const QStringList withFive = resultCaptions(form);
+
+    replaceText(edit, QString(40000, u' ') + u'5');
+    QCOMPARE(edit.text().size(), 40001);
+    QCOMPARE(catcher.texts(), QStringList());
+    QCOMPARE(resultCaptions(form), withFive);
 }
 
 void FormControlsTest::accessibleNames_data() {

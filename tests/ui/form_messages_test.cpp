@@ -35,6 +35,8 @@ void FormMessagesTest::badInputShowsOneBox_data() {
     QTest::newRow("Robc 1e400") << "LabeledEditRobc" << 1 << "1e400" << true << overflow;
     QTest::newRow("Robc empty") << "LabeledEditRobc" << 1 << "" << true << notANumber.arg("");
     QTest::newRow("Robc abc") << "LabeledEditRobc" << 1 << "abc" << true << notANumber.arg("abc");
+    QTest::newRow("Robc holding a NUL") << "LabeledEditRobc" << 1 << QStringLiteral("8\u00001")
+                                        << true << notANumber.arg(QStringLiteral("8\u00001"));
     QTest::newRow("Robc markup stays text")
         << "LabeledEditRobc" << 1 << "<b>5</b>" << true << notANumber.arg("<b>5</b>");
     QTest::newRow("Pnad 0") << "LabeledEditPnad" << 1 << "0" << false << "Musi być Pnad > 0";

@@ -19,6 +19,8 @@ class ShellTest : public QObject {
 
     void errorBoxAddsAFullStop_data();
     void errorBoxAddsAFullStop();
+    void hugeErrorFitsTheScreen_data();
+    void hugeErrorFitsTheScreen();
     void informationBoxIsPlain_data();
     void informationBoxIsPlain();
     void failedStartShowsOneBoxAndEnds_data();
@@ -55,6 +57,9 @@ void ShellTest::errorBoxAddsAFullStop_data() {
                            << "a ";
     QTest::newRow("empty") << ""
                            << "";
+    QTest::newRow("NUL inside") << QStringLiteral("'8\u00001' is not a valid floating point value")
+                                << QStringLiteral(
+                                       "'8\u00001' is not a valid floating point value.");
 }
 
 void ShellTest::errorBoxAddsAFullStop() {
@@ -68,6 +73,28 @@ void ShellTest::errorBoxAddsAFullStop() {
     QCOMPARE(box.title, QStringLiteral("Ferrowid"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttonCount, 1);
+}
+
+void ShellTest::hugeErrorFitsTheScreen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one word") << "początek" + QString(100000, u'7') + "koniec";
+    QTest::newRow("words") << "początek" + QStringLiteral(" 7").repeated(50000) + "koniec";
+}
+
+// A pasted 100 kB text: the box fits the screen, and its beginning and end still say which
+// text failed.
+void ShellTest::hugeErrorFitsTheScreen() {
+    QFETCH(QString, text);
+    BoxCatcher catcher;
+    showError(EConvertError(text.toStdString()));
+    QCOMPARE(catcher.boxes().size(), 1);
+    const SeenBox& box = catcher.boxes().first();
+    QVERIFY2(box.screen.contains(box.frame),
+             qPrintable(QStringLiteral("%1x%2").arg(box.frame.width()).arg(box.frame.height())));
+    QVERIFY(box.text.startsWith(QStringLiteral("'początek77")) ||
+            box.text.startsWith(QStringLiteral("'początek 7 7")));
+    QVERIFY(box.text.endsWith(QStringLiteral("7koniec' is not a valid floating point value.")));
+    QVERIFY(box.text.contains(u'…'));
 }
 
 void ShellTest::informationBoxIsPlain_data() {

@@ -2,46 +2,149 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+namespace {
+
+std::vector<Window> ChildrenOf(Display* display, Window window) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> found;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) && children != nullptr) {
+        found.assign(children, children + count);
+        XFree(children);
+    }
+    return found;
+}
+
+Window ParentOf(Display* display, Window window) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return 0;
+    if (children != nullptr)
+        XFree(children);
+    return parent;
+}
+
+std::string TitleOf(Display* display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long length = 0, remaining = 0;
+    unsigned char* text = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 256,
+                           False, XInternAtom(display, "UTF8_STRING", False), &type, &format,
+                           &length, &remaining, &text) == Success &&
+        text != nullptr) {
+        title.assign(reinterpret_cast<char*>(text), length);
+        XFree(text);
+    }
+    return title;
+}
+
+bool IsMapped(Display* display, Window window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+void CollectTitled(Display* display, Window under, const std::string& title,
+                   std::vector<XDisplayClient::WindowId>& found) {
+    for (Window child : ChildrenOf(display, under)) {
+        if (!IsMapped(display, child))
+            continue;
+        if (TitleOf(display, child) == title)
+            found.push_back(child);
+        CollectTitled(display, child, title, found);
+    }
+}
+
+void TypeKey(Display* display, KeySym symbol) {
+    const KeyCode key = XKeysymToKeycode(display, symbol);
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+}
+
+// A window can go between listing it and asking about it (a box closing, a program ending):
+// the question then fails, which is no reason to end the test.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
 XDisplayClient::XDisplayClient(const std::string& display)
-    : display_(XOpenDisplay(display.c_str())) {}
+    : display_(XOpenDisplay(display.c_str())) {
+    XSetErrorHandler(IgnoreError);
+}
 
 XDisplayClient::~XDisplayClient() {
     if (display_ != nullptr)
         XCloseDisplay(display_);
 }
 
-XDisplayClient::WindowId XDisplayClient::findWindow(const std::string& title) const {
-    const Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
-    Window found = 0;
-    for (unsigned int index = 0; index < count && found == 0; ++index) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display_, children[index], &attributes) ||
-            attributes.map_state != IsViewable) {
-            continue;
-        }
-        Atom type = 0;
-        int format = 0;
-        unsigned long length = 0, remaining = 0;
-        unsigned char* text = nullptr;
-        if (XGetWindowProperty(display_, children[index], name, 0, 256, False, utf8, &type, &format,
-                               &length, &remaining, &text) == Success &&
-            text != nullptr) {
-            if (std::string(reinterpret_cast<char*>(text), length) == title) {
-                found = children[index];
-            }
-            XFree(text);
-        }
-    }
-    if (children != nullptr)
-        XFree(children);
+bool XDisplayClient::hasWindowManager() const {
+    Atom type = 0;
+    int format = 0;
+    unsigned long length = 0, remaining = 0;
+    unsigned char* value = nullptr;
+    const bool announced =
+        XGetWindowProperty(display_, DefaultRootWindow(display_),
+                           XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &length, &remaining, &value) == Success &&
+        length == 1;
+    if (value != nullptr)
+        XFree(value);
+    return announced;
+}
+
+XDisplayClient::Rectangle XDisplayClient::screen() const {
+    return {0, 0, DisplayWidth(display_, DefaultScreen(display_)),
+            DisplayHeight(display_, DefaultScreen(display_))};
+}
+
+std::vector<XDisplayClient::WindowId> XDisplayClient::windowsTitled(
+    const std::string& title) const {
+    std::vector<WindowId> found;
+    CollectTitled(display_, DefaultRootWindow(display_), title, found);
     return found;
+}
+
+XDisplayClient::WindowId XDisplayClient::findWindow(const std::string& title) const {
+    const std::vector<WindowId> found = windowsTitled(title);
+    return found.empty() ? 0 : found.front();
+}
+
+XDisplayClient::Rectangle XDisplayClient::frameGeometry(WindowId window) const {
+    const Window root = DefaultRootWindow(display_);
+    Window outermost = window;
+    for (Window parent = ParentOf(display_, window); parent != 0 && parent != root;
+         parent = ParentOf(display_, parent)) {
+        outermost = parent;
+    }
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, outermost, &attributes);
+    // The position is that of the outer edge of the window's border.
+    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+            attributes.height + 2 * attributes.border_width};
+}
+
+std::vector<std::uint32_t> XDisplayClient::pixels(WindowId window) const {
+    XWindowAttributes attributes;
+    std::vector<std::uint32_t> values;
+    if (!XGetWindowAttributes(display_, window, &attributes))
+        return values;
+    XImage* image =
+        XGetImage(display_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return values;
+    values.reserve(static_cast<std::size_t>(attributes.width) * attributes.height);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x)
+            values.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    }
+    XDestroyImage(image);
+    return values;
 }
 
 void XDisplayClient::close(WindowId window) const {
@@ -63,10 +166,14 @@ void XDisplayClient::focus(WindowId window) const {
 
 void XDisplayClient::typeWithAlt(char letter) const {
     const KeyCode alt = XKeysymToKeycode(display_, XK_Alt_L);
-    const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(std::string(1, letter).c_str()));
     XTestFakeKeyEvent(display_, alt, True, CurrentTime);
-    XTestFakeKeyEvent(display_, key, True, CurrentTime);
-    XTestFakeKeyEvent(display_, key, False, CurrentTime);
+    TypeKey(display_, XStringToKeysym(std::string(1, letter).c_str()));
     XTestFakeKeyEvent(display_, alt, False, CurrentTime);
+    XFlush(display_);
+}
+
+void XDisplayClient::typeKeys(const std::vector<std::string>& keys) const {
+    for (const std::string& key : keys)
+        TypeKey(display_, XStringToKeysym(key.c_str()));
     XFlush(display_);
 }

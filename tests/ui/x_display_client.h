@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
-// What a window manager or a keyboard sends to a program's window on an X display. Kept apart
-// from Qt, whose names the X headers' macros would clash with.
+// What a window manager or a keyboard sends to a program's window on an X display, and what a
+// user sees of it there. Kept apart from Qt, whose names the X headers' macros would clash with.
 class XDisplayClient {
   public:
     using WindowId = unsigned long;
+    struct Rectangle {
+        int x, y, width, height;
+    };
 
     explicit XDisplayClient(const std::string& display);
     ~XDisplayClient();
@@ -15,14 +20,30 @@ class XDisplayClient {
 
     bool isOpen() const { return display_ != nullptr; }
 
-    // A mapped top-level window with that title (_NET_WM_NAME), or 0.
+    // Whether a window manager runs on the display (it announces itself on the root window).
+    bool hasWindowManager() const;
+    // The screen's size in pixels.
+    Rectangle screen() const;
+
+    // The mapped windows with that title (_NET_WM_NAME), at any depth, since a window manager
+    // puts every program window inside a frame of its own.
+    std::vector<WindowId> windowsTitled(const std::string& title) const;
+    // The first of them, or 0.
     WindowId findWindow(const std::string& title) const;
+    // The window's outermost ancestor below the root: the frame the window manager drew around
+    // it (title bar and borders), or the window itself without one, on the screen.
+    Rectangle frameGeometry(WindowId window) const;
+    // The window's own pixels as 0xRRGGBB values, row by row.
+    std::vector<std::uint32_t> pixels(WindowId window) const;
+
     // The window manager's close: WM_DELETE_WINDOW, as the title bar's close button sends it.
     void close(WindowId window) const;
     // Gives the window the keyboard focus.
     void focus(WindowId window) const;
     // Alt held with a letter key, typed on the display's keyboard.
     void typeWithAlt(char letter) const;
+    // Keys typed on the display's keyboard, named as X names them ("Tab", "0", "Return").
+    void typeKeys(const std::vector<std::string>& keys) const;
 
   private:
     struct _XDisplay* display_;

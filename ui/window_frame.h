@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+
+// The widths of the frame the desktop draws around a top-level window: title bar and borders.
+// Under X11 they are what the window manager has stated on the window (_NET_FRAME_EXTENTS),
+// read afresh each time, since Qt keeps an earlier answer that may predate the frame; they
+// are zero until the window manager has framed the window, or when none runs. Elsewhere they
+// are Qt's. In the window's own (device-independent) pixels.
+QMargins frameMarginsOf(const QWidget& window);
