@@ -4,6 +4,8 @@
 
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "virtual_desktop.h"
 
@@ -64,6 +66,28 @@ std::vector<std::uint32_t> SettledPicture(const XDisplayClient& client,
         picture = std::move(again);
     }
     return picture;
+}
+
+// How many columns of the frame's title bar hold something drawn on it (icon, title, buttons):
+// in each row, whatever differs from the row's most common colour, the bar's own.
+int DrawnColumnsOfTheTitleBar(const XDisplayClient& client, XDisplayClient::WindowId window) {
+    const int clientTop = client.top(window);
+    const Rectangle frame = client.frameGeometry(window);
+    const std::vector<std::uint32_t> pixels = client.framePixels(window);
+    std::vector<bool> drawn(frame.width, false);
+    // The bar's rows, without its top and bottom edges.
+    for (int y = 2; y < clientTop - frame.y - 2; ++y) {
+        std::map<std::uint32_t, int> colours;
+        for (int x = 0; x < frame.width; ++x)
+            ++colours[pixels[y * frame.width + x]];
+        const auto bar = std::max_element(colours.begin(), colours.end(), [](auto a, auto b) {
+                             return a.second < b.second;
+                         })->first;
+        // Without the frame's left and right edges.
+        for (int x = 2; x < frame.width - 2; ++x)
+            drawn[x] = drawn[x] || pixels[y * frame.width + x] != bar;
+    }
+    return static_cast<int>(std::count(drawn.begin(), drawn.end(), true));
 }
 
 class StoppedAtEnd {
@@ -144,6 +168,17 @@ void DesktopTest::boxIsCentredOnTheScreen() {
     QCOMPARE(withBox.size(), std::size_t{2});
     const XDisplayClient::WindowId box = withBox[0] == windows.front() ? withBox[1] : withBox[0];
     const Rectangle frame = CentredFrame(desktop.client(), box);
+
+    // The box's title bar shows as much as the wide main window's, both titled "Ferrowid"
+    // (give or take the few columns its active look adds): the window manager has not
+    // shortened the title to "Fe…id".
+    const int drawn = DrawnColumnsOfTheTitleBar(desktop.client(), box);
+    const int drawnOnTheWindow = DrawnColumnsOfTheTitleBar(desktop.client(), windows.front());
+    QVERIFY2(std::abs(drawn - drawnOnTheWindow) <= 5,
+             qPrintable(QStringLiteral("%1 columns drawn, %2 on the window's title bar")
+                            .arg(drawn)
+                            .arg(drawnOnTheWindow)));
+
     const QRect expected = CentredOn(desktop.client().screen(), frame);
     QVERIFY2(AlmostAt(AsQRect(frame), expected), Describe(AsQRect(frame), expected));
 }

@@ -61,6 +61,17 @@ void CollectTitled(Display* display, Window under, const std::string& title,
     }
 }
 
+// The window's ancestor just below the root: the window manager's frame around it.
+Window OutermostOf(Display* display, Window window) {
+    const Window root = DefaultRootWindow(display);
+    Window outermost = window;
+    for (Window parent = ParentOf(display, window); parent != 0 && parent != root;
+         parent = ParentOf(display, parent)) {
+        outermost = parent;
+    }
+    return outermost;
+}
+
 void TypeKey(Display* display, KeySym symbol) {
     const KeyCode key = XKeysymToKeycode(display, symbol);
     XTestFakeKeyEvent(display, key, True, CurrentTime);
@@ -116,12 +127,7 @@ XDisplayClient::WindowId XDisplayClient::findWindow(const std::string& title) co
 }
 
 XDisplayClient::Rectangle XDisplayClient::frameGeometry(WindowId window) const {
-    const Window root = DefaultRootWindow(display_);
-    Window outermost = window;
-    for (Window parent = ParentOf(display_, window); parent != 0 && parent != root;
-         parent = ParentOf(display_, parent)) {
-        outermost = parent;
-    }
+    const Window outermost = OutermostOf(display_, window);
     XWindowAttributes attributes{};
     XGetWindowAttributes(display_, outermost, &attributes);
     // The position is that of the outer edge of the window's border.
@@ -145,6 +151,17 @@ std::vector<std::uint32_t> XDisplayClient::pixels(WindowId window) const {
     }
     XDestroyImage(image);
     return values;
+}
+
+int XDisplayClient::top(WindowId window) const {
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return y;
+}
+
+std::vector<std::uint32_t> XDisplayClient::framePixels(WindowId window) const {
+    return pixels(OutermostOf(display_, window));
 }
 
 void XDisplayClient::close(WindowId window) const {

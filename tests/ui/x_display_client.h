@@ -33,8 +33,12 @@ class XDisplayClient {
     // The window's outermost ancestor below the root: the frame the window manager drew around
     // it (title bar and borders), or the window itself without one, on the screen.
     Rectangle frameGeometry(WindowId window) const;
+    // The window's top edge on the screen.
+    int top(WindowId window) const;
     // The window's own pixels as 0xRRGGBB values, row by row.
     std::vector<std::uint32_t> pixels(WindowId window) const;
+    // The pixels of the frame around the window (see frameGeometry), row by row.
+    std::vector<std::uint32_t> framePixels(WindowId window) const;
 
     // The window manager's close: WM_DELETE_WINDOW, as the title bar's close button sends it.
     void close(WindowId window) const;
