@@ -26,7 +26,8 @@ int main(int argc, char* argv[]) {
     loadQtTranslations();
     QApplication::setApplicationDisplayName(kApplicationTitle);
     QApplication::setWindowIcon(programIcon());
-    QApplication::setDesktopFileName(QStringLiteral("ferrowid"));  // matches the installed entry
+    // The installed desktop entry's name, by which the desktop finds the program's icon and name.
+    QApplication::setDesktopFileName(QStringLiteral(FERROWID_APP_ID));
 #if defined(_WIN32)
     SeparatorReloadFilter separatorReload;
     application.installNativeEventFilter(&separatorReload);

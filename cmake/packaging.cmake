@@ -5,7 +5,6 @@
 # computes the library dependencies from the program itself.
 include(GNUInstallDirs)
 
-set(FERROWID_APP_ID org.ferrowid.Ferrowid)
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 
 install(FILES ${packaging}/${FERROWID_APP_ID}.desktop
