@@ -10,11 +10,20 @@ QByteArray schematicJpeg() {
 }
 
 QIcon programIcon() {
-    // Every size is given, so that the desktop picks the one it needs instead of scaling one.
+    // The window carries the sizes a task bar or window switcher draws from the window itself,
+    // up to 64 pixels (32 at a scale of 2), so that none is scaled from the 32-pixel picture.
+    // Launchers and software centres take the larger ones from the installed icon theme; giving
+    // the window 128 and 256 pixels too would add a tenth to the time to the first painted
+    // window, decoding them and sending them to the X server.
+    constexpr int kLargestWindowIconSide = 64;
     QIcon icon;
     QDirIterator sizes(QStringLiteral(":/ferrowid/icons/hicolor"), {QStringLiteral("*.png")},
                        QDir::Files, QDirIterator::Subdirectories);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
+    while (sizes.hasNext()) {
+        const QString file = sizes.next();  // …/hicolor/32x32/apps/…png
+        const int side = file.section(u'/', -3, -3).section(u'x', 0, 0).toInt();
+        if (side <= kLargestWindowIconSide)
+            icon.addFile(file, QSize(side, side));
+    }
     return icon;
 }

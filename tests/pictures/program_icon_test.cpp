@@ -101,11 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         IconForm{"WindowIcon", [] { return programIcon().pixmap(kSize, kSize).toImage(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The desktop picks the size it needs instead of scaling the 32-pixel picture.
-TEST(WindowIcon, OffersEveryDesktopSize) {
+// The task bar picks the size it needs instead of scaling the 32-pixel picture; the larger
+// theme sizes are for launchers, which read the installed theme.
+TEST(WindowIcon, OffersEveryTaskBarSize) {
     const QList<QSize> offered = programIcon().availableSizes();
     for (int size : kDesktopIconSizes)
-        EXPECT_TRUE(offered.contains(QSize(size, size))) << size;
+        EXPECT_EQ(offered.contains(QSize(size, size)), size <= 64) << size;
 }
 
 // The .ico holds one 32 x 32 image of 4 bits a pixel with the standard 16-colour palette and a
