@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, headless; then the other stages of scripts/ci: the MPFR
-# emulation on x86-64, aarch64 under qemu, Windows under Wine (calc alone, then the whole program
-# where its toolkit is built), the sanitizers, fuzzing, and the Debian package installed and
-# started on a clean Debian 12.
+# emulation on x86-64, aarch64 under qemu, calc under Wine, the sanitizers, fuzzing, the Debian
+# package installed and started on a clean Debian 12, and the whole program for Windows.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure -j2
 
-for stage in soft aarch64 mingw windows sanitizers fuzz package; do
+# The Windows toolkit (scripts/windows/toolkit.sh) takes most of a run on a machine that has not
+# built it yet. It builds in the background at the lowest priority from here on, on the CPU time
+# the other stages leave, and the windows stage, the last, waits for it. Its apt work comes first.
+if ! bash "$root/scripts/windows/toolkit.sh" --cached >/dev/null; then
+    bash "$root/scripts/windows/toolkit.sh" --fetch
+    echo "== the Windows toolkit builds in the background"
+    setsid nice -n 19 bash "$root/scripts/windows/toolkit.sh" >/dev/null 2>&1 &
+    toolkit_build=$!
+    trap 'kill -- -$toolkit_build 2>/dev/null || true' EXIT
+fi
+
+for stage in soft aarch64 mingw sanitizers fuzz package windows; do
     echo "== $stage"
     start=$SECONDS
     bash "$root/scripts/ci/$stage.sh"

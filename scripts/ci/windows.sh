@@ -3,18 +3,10 @@
 # installer (scripts/windows/package.sh), then under Wine the installer installing and
 # uninstalling, and on Xvfb the window's tests, the picture tests, calc's tests and the golden
 # table, and the real ferrowid.exe driven from the keyboard.
-# The static Qt it links (scripts/windows/toolkit.sh) takes some 41 minutes of an idle 2-core
-# machine to build, more than one CI run can spare: the stage runs where the toolkit has been
-# built on the machine before (bash scripts/windows/toolkit.sh, once), or builds it first when
-# FERROWID_WINDOWS_TOOLKIT_BUILD=1.
+# The static Qt it links (scripts/windows/toolkit.sh) is built on the machine's first run and
+# reused by later ones.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-if [ "${FERROWID_WINDOWS_TOOLKIT_BUILD:-}" != 1 ] &&
-    ! bash "$root/scripts/windows/toolkit.sh" --cached >/dev/null; then
-    echo "windows: skipped, the Windows toolkit is not built on this machine; build it once with"
-    echo "         bash scripts/windows/toolkit.sh (about 41 min on an idle 2-core machine)"
-    exit 0
-fi
 ensure_packages g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest nsis zip \
     xvfb xauth openbox xdotool imagemagick
 

@@ -7,14 +7,17 @@
 #
 # Prints the installed prefix on the last line of standard output. The build log goes to
 # <cache>/windows-toolkit/<hash>.log, with the CPU seconds it took at its end. With --cached it
-# only prints the prefix if it is built already, and otherwise fails without building.
+# only prints the prefix if it is built already, and otherwise fails without building. With
+# --fetch it only does the part that needs apt (packages, the patched sources), so that the
+# build itself can then run in the background beside other stages' package installs.
 #
 # Static, not shared: users get one ferrowid.exe that imports only Windows' own DLLs, with no Qt
 # DLLs or plugin folders to ship beside it and none to go missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../ci/common.sh"
 
-if [ "${1:-}" != --cached ]; then
+mode=${1:-}
+if [ "$mode" != --cached ]; then
     ensure_packages g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools \
         libjpeg62-turbo-dev cmake ninja-build nasm perl ccache dpkg-dev xz-utils
 fi
@@ -59,7 +62,7 @@ prefix=$cache/$key
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
-elif [ "${1:-}" = --cached ]; then
+elif [ "$mode" = --cached ]; then
     exit 1
 fi
 
@@ -74,7 +77,10 @@ fi
 # One build at a time; whoever waited finds the prefix ready.
 mkdir -p "$cache"
 exec 9>"$cache/$key.lock"
-flock 9
+if ! flock -n 9; then
+    echo "Waiting for the Windows toolkit that is being built (log: $cache/$key.log)" >&2
+    flock 9
+fi
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
@@ -82,10 +88,29 @@ fi
 
 work=$cache/work-$key
 log=$cache/$key.log
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-echo "Building the Windows toolkit into $prefix (log: $log)" >&2
 
+fetch() {
+    rm -rf "$work"
+    mkdir -p "$work"
+    cd "$work"
+    apt-get source -q "qt6-base=$qt_version" "libjpeg-turbo=$jpeg_version"
+    local qt_source i
+    qt_source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*')
+    for ((i = 0; i < ${#qt_fixes[@]}; i += 2)); do
+        sed -i "${qt_fixes[i]}" "$qt_source/${qt_fixes[i + 1]}"
+        grep -q '&& QT_CONFIG' "$qt_source/${qt_fixes[i + 1]}"
+    done
+    touch "$work/.fetched"
+}
+
+if [ ! -f "$work/.fetched" ] && ! fetch >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "The sources of the Windows toolkit could not be fetched; the whole log is $log" >&2
+    exit 1
+fi
+[ "$mode" = --fetch ] && exit 0
+
+echo "Building the Windows toolkit into $prefix (log: $log)" >&2
 toolchain=(
     -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix"
     -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64
@@ -97,16 +122,11 @@ toolchain=(
     -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 )
 
+# A build stopped halfway goes on where it stopped.
 build() {
-    cd "$work"
-    apt-get source -q "qt6-base=$qt_version" "libjpeg-turbo=$jpeg_version"
-    local qt_source jpeg_source i
+    local qt_source jpeg_source
     qt_source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*')
     jpeg_source=$(find "$work" -maxdepth 1 -type d -name 'libjpeg-turbo-*')
-    for ((i = 0; i < ${#qt_fixes[@]}; i += 2)); do
-        sed -i "${qt_fixes[i]}" "$qt_source/${qt_fixes[i + 1]}"
-        grep -q '&& QT_CONFIG' "$qt_source/${qt_fixes[i + 1]}"
-    done
 
     # Qt's precompiled headers hash differently on every build without these.
     export CCACHE_BASEDIR=$work CCACHE_NOHASHDIR=true
@@ -117,12 +137,12 @@ build() {
 
     cmake -S "$qt_source" -B "$work/qt-build" "${toolchain[@]}" "${qt_options[@]}" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-    cmake --build "$work/qt-build" --parallel "${FERROWID_TOOLKIT_JOBS:-2}"
+    cmake --build "$work/qt-build" --parallel "${FERROWID_TOOLKIT_JOBS:-$(nproc)}"
     cmake --install "$work/qt-build"
 }
 
 export TIMEFORMAT='CPU seconds: user %U, system %S; wall %R s'
-if ! { time (build) >"$log" 2>&1; } 2>>"$log"; then
+if ! { time (build) >>"$log" 2>&1; } 2>>"$log"; then
     tail -n 30 "$log" >&2
     echo "The Windows toolkit failed to build; the whole log is $log" >&2
     exit 1
