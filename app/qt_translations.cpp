@@ -5,10 +5,22 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace {
+
+QString catalogueFolder() {
+#if FERROWID_CARRIED_QT_TRANSLATIONS
+    return QStringLiteral(":/qt/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+}  // namespace
+
 void loadQtTranslations() {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                         catalogueFolder())) {
         QCoreApplication::installTranslator(translator);
     } else {
         delete translator;

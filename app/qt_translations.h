@@ -1,7 +1,7 @@
 #pragma once
 
 // Installs Qt's own translations for the desktop's language (the "qtbase" catalogue from Qt's
-// translations folder), so that the texts Qt supplies, such as the fields' context menu,
-// speak the user's language. The program's own texts are not translated. Without a catalogue
-// for the language Qt's English texts stay.
+// translations folder, or on Windows from the program file itself), so that the texts Qt
+// supplies, such as the fields' context menu, speak the user's language. The program's own texts
+// are not translated. Without a catalogue for the language Qt's English texts stay.
 void loadQtTranslations();

@@ -114,7 +114,7 @@ echo "Building the Windows toolkit into $prefix (log: $log)" >&2
 toolchain=(
     -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix"
     -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64
-    -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix -DCMAKE_CXX_COMPILER=$compiler
+    -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix "-DCMAKE_CXX_COMPILER=$compiler"
     -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres
     -DCMAKE_FIND_ROOT_PATH="$prefix;/usr/x86_64-w64-mingw32"
     -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
