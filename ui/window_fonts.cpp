@@ -23,6 +23,8 @@ struct Face {
 // Liberation Sans stands in for it elsewhere: 14, 25 and 11 pixels measure 16, 28 and 13, and
 // narrowed by 7 % every caption comes within 3 pixels of the width the layout gives it.
 constexpr Face kLiberationSans{"Liberation Sans", 14, 25, 11, 93};
+// Every Windows has Arial, whose letters are as wide and as high as Liberation Sans's.
+constexpr char kSameMetricsAsLiberation[] = "Arial";
 
 const Face& windowFace() {
 #if defined(_WIN32)
@@ -36,8 +38,10 @@ const Face& windowFace() {
 
 QFont sansOfPixels(int pixels) {
     const Face& face = windowFace();
-    QFont font(QString::fromLatin1(face.family));
-    font.setStyleHint(QFont::SansSerif);  // where it is missing, the nearest sans instead
+    QFont font;
+    font.setFamilies(
+        {QString::fromLatin1(face.family), QString::fromLatin1(kSameMetricsAsLiberation)});
+    font.setStyleHint(QFont::SansSerif);  // where both are missing, the nearest sans instead
     font.setPixelSize(pixels);
     font.setStretch(face.stretchPercent);
     return font;
