@@ -19,10 +19,13 @@ export WINEPREFIX
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 bash "$root/tests/windows/installer_under_wine.sh" "$build"/package/ferrowid-*-setup.exe
 # One test at a time: the programs of one Wine prefix share its registry, where each rewrites
-# the user's locale from its own LC_ALL when it starts. The window tests draw on the X display.
+# the user's locale from its own LC_ALL when it starts. The window tests draw on the X display
+# with no window manager: under one, Wine's windows follow its framing and focus rather than
+# Windows' own, which the tests of placement and activation wait on. The real program then runs
+# under one, as on a desktop.
 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
     set -euo pipefail
+    LC_ALL=C ctest --test-dir "$1" --output-on-failure -j1 --timeout 600
     openbox >/dev/null 2>&1 &
-    LC_ALL=C ctest --test-dir "$1" --output-on-failure -j1
-    bash "$2/tests/windows/program_under_wine.sh" "$1/app/ferrowid.exe" "$1/shots"
+    bash "$2/tests/windows/program_under_wine.sh" "$1/ferrowid.exe" "$1/shots"
 ' windows-tests "$build" "$root"

@@ -19,7 +19,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 package=$build/package
 rm -rf "$package"
 mkdir -p "$package"
-x86_64-w64-mingw32-strip -o "$package/ferrowid.exe" "$build/app/ferrowid.exe"
+# Qt puts a Windows build's programs at the top of the build folder.
+x86_64-w64-mingw32-strip -o "$package/ferrowid.exe" "$build/ferrowid.exe"
 
 zip_file=$package/ferrowid-$version-windows-x86_64.zip
 (cd "$package" && zip -q -X "$zip_file" ferrowid.exe)

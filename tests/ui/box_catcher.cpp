@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -9,6 +10,19 @@
 BoxCatcher::BoxCatcher(Dismiss how, int delayMilliseconds) : how_(how), delay_(delayMilliseconds) {
     connect(&timer_, &QTimer::timeout, this, &BoxCatcher::look);
     timer_.start(10);
+}
+
+QString offCentre(const SeenBox& box) {
+    if ((box.frame.center() - box.screen.center()).manhattanLength() <= 2)
+        return {};
+    const auto place = [](const QRect& r) {
+        return QStringLiteral("%1×%2 at %3,%4")
+            .arg(r.width())
+            .arg(r.height())
+            .arg(r.x())
+            .arg(r.y());
+    };
+    return QStringLiteral("frame %1, available area %2").arg(place(box.frame), place(box.screen));
 }
 
 QStringList BoxCatcher::texts() const {
@@ -34,27 +48,32 @@ void BoxCatcher::look() {
         .okText = ok != nullptr ? ok->text() : QString(),
         .okIsDefaultAndEscape =
             ok != nullptr && box->defaultButton() == ok && box->escapeButton() == ok,
-        .frame = box->frameGeometry(),
+        .frame = {},  // read as the box is dismissed
         .screen = box->screen()->availableGeometry(),
         .textWidth = label->width(),
         .textHeight = label->height(),
         .lineHeight = label->fontMetrics().lineSpacing(),
     });
-    // The dismissal runs once this timer's turn is over, as a user's key would come later.
-    QTimer::singleShot(delay_, box, [box, ok, how = how_] {
-        switch (how) {
-            case Dismiss::Enter:
-                QTest::keyClick(box, Qt::Key_Enter);
-                break;
-            case Dismiss::Escape:
-                QTest::keyClick(box, Qt::Key_Escape);
-                break;
-            case Dismiss::ClickOk:
-                QTest::mouseClick(ok, Qt::LeftButton);
-                break;
-            case Dismiss::CloseButton:
-                box->close();
-                break;
-        }
-    });
+    // The dismissal runs once this timer's turn is over, as a user's key would come later. The
+    // frame is read then, where the user sees the box: on Windows the box can be seen before
+    // the window system has answered its placement.
+    QTimer::singleShot(delay_, box,
+                       [self = QPointer(this), seen = boxes_.size() - 1, box, ok, how = how_] {
+                           if (self != nullptr && seen < self->boxes_.size())
+                               self->boxes_[seen].frame = box->frameGeometry();
+                           switch (how) {
+                               case Dismiss::Enter:
+                                   QTest::keyClick(box, Qt::Key_Enter);
+                                   break;
+                               case Dismiss::Escape:
+                                   QTest::keyClick(box, Qt::Key_Escape);
+                                   break;
+                               case Dismiss::ClickOk:
+                                   QTest::mouseClick(ok, Qt::LeftButton);
+                                   break;
+                               case Dismiss::CloseButton:
+                                   box->close();
+                                   break;
+                           }
+                       });
 }

@@ -24,6 +24,10 @@ struct SeenBox {
     int lineHeight;
 };
 
+// Nothing when the box's frame stood in the middle of its screen's available area, give or take the
+// rounding of a scaled screen; otherwise a text naming both places, for the test's report.
+QString offCentre(const SeenBox& box);
+
 // Watches for modal message boxes while a test acts on the window, writes down each one and
 // dismisses it the chosen way, as a user would.
 class BoxCatcher : public QObject {

@@ -71,7 +71,7 @@ void MenuTest::aboutDescribesTheMethod() {
     QVERIFY(box.okIsDefaultAndEscape);
     QVERIFY2(box.textHeight >= 4 * box.lineHeight, "wrapped into several lines");
     QVERIFY(box.textWidth <= box.screen.width() / 2);
-    QVERIFY((box.frame.center() - box.screen.center()).manhattanLength() <= 2);
+    QVERIFY2(offCentre(box).isEmpty(), qPrintable(offCentre(box)));
     QCOMPARE(resultCaptions(form), captions);
     QCOMPARE(resultColours(form), colours);
     QVERIFY(form.isVisible());

@@ -116,7 +116,7 @@ void ShellTest::informationBoxIsPlain() {
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(box.okIsDefaultAndEscape);
-    QVERIFY((box.frame.center() - box.screen.center()).manhattanLength() <= 2);
+    QVERIFY2(offCentre(box).isEmpty(), qPrintable(offCentre(box)));
 }
 
 void ShellTest::failedStartShowsOneBoxAndEnds_data() {
