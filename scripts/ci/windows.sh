@@ -14,10 +14,14 @@ build=$root/build-windows
 FERROWID_WINDOWS_BUILD_DIR=$build bash "$root/scripts/windows/package.sh" -DBUILD_TESTING=ON
 cmake --build "$build"
 
-WINEPREFIX=$(mktemp -d)
-export WINEPREFIX
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-bash "$root/tests/windows/installer_under_wine.sh" "$build"/package/ferrowid-*-setup.exe
+# Two Wine prefixes: the installer's runs with no display, and the first program of a prefix
+# fixes for all later ones whether its desktop has one.
+prefixes=$(mktemp -d)
+trap 'for p in "$prefixes"/*; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
+      rm -rf "$prefixes"' EXIT
+WINEPREFIX=$prefixes/installer bash "$root/tests/windows/installer_under_wine.sh" \
+    "$build"/package/ferrowid-*-setup.exe
+export WINEPREFIX=$prefixes/tests
 # One test at a time: the programs of one Wine prefix share its registry, where each rewrites
 # the user's locale from its own LC_ALL when it starts. The window tests draw on the X display
 # with no window manager: under one, Wine's windows follow its framing and focus rather than
