@@ -23,13 +23,12 @@ WINEPREFIX=$prefixes/installer bash "$root/tests/windows/installer_under_wine.sh
     "$build"/package/ferrowid-*-setup.exe
 export WINEPREFIX=$prefixes/tests
 # One test at a time: the programs of one Wine prefix share its registry, where each rewrites
-# the user's locale from its own LC_ALL when it starts. The window tests draw on the X display
-# with no window manager: under one, Wine's windows follow its framing and focus rather than
-# Windows' own, which the tests of placement and activation wait on. The real program then runs
-# under one, as on a desktop.
+# the user's locale from its own LC_ALL when it starts. The window tests and the real program
+# draw on the X display under a window manager, as on a desktop; without one, the window tests
+# took ten times as long under Wine.
 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
     set -euo pipefail
-    LC_ALL=C ctest --test-dir "$1" --output-on-failure -j1 --timeout 600
     openbox >/dev/null 2>&1 &
+    LC_ALL=C ctest --test-dir "$1" --output-on-failure -j1 --timeout 600
     bash "$2/tests/windows/program_under_wine.sh" "$1/ferrowid.exe" "$1/shots"
 ' windows-tests "$build" "$root"
