@@ -12,6 +12,27 @@ BoxCatcher::BoxCatcher(Dismiss how, int delayMilliseconds) : how_(how), delay_(d
     timer_.start(10);
 }
 
+namespace {
+
+void dismiss(QMessageBox* box, QPushButton* ok, BoxCatcher::Dismiss how) {
+    switch (how) {
+        case BoxCatcher::Dismiss::Enter:
+            QTest::keyClick(box, Qt::Key_Enter);
+            break;
+        case BoxCatcher::Dismiss::Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case BoxCatcher::Dismiss::ClickOk:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case BoxCatcher::Dismiss::CloseButton:
+            box->close();
+            break;
+    }
+}
+
+}  // namespace
+
 QString offCentre(const SeenBox& box) {
     if ((box.frame.center() - box.screen.center()).manhattanLength() <= 2)
         return {};
@@ -61,19 +82,6 @@ void BoxCatcher::look() {
                        [self = QPointer(this), seen = boxes_.size() - 1, box, ok, how = how_] {
                            if (self != nullptr && seen < self->boxes_.size())
                                self->boxes_[seen].frame = box->frameGeometry();
-                           switch (how) {
-                               case Dismiss::Enter:
-                                   QTest::keyClick(box, Qt::Key_Enter);
-                                   break;
-                               case Dismiss::Escape:
-                                   QTest::keyClick(box, Qt::Key_Escape);
-                                   break;
-                               case Dismiss::ClickOk:
-                                   QTest::mouseClick(ok, Qt::LeftButton);
-                                   break;
-                               case Dismiss::CloseButton:
-                                   box->close();
-                                   break;
-                           }
+                           dismiss(box, ok, how);
                        });
 }

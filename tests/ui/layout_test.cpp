@@ -136,16 +136,16 @@ void LayoutTest::statedPlaces() {
         return;
     if (qobject_cast<const QLabel*>(&widget) != nullptr) {
         QCOMPARE(widget.height(), place.height());
-        const int overWidth = widget.width() - place.width();
-#if defined(_WIN32)
         // Windows' own text rendering sets the small legend narrower than the layout's room;
         // there a caption only has to fit its room.
-        QVERIFY2(overWidth <= kCaptionWidthSlack,
-                 qPrintable(QStringLiteral("%1 pixels wide").arg(widget.width())));
+#if defined(_WIN32)
+        const int narrowest = 0;
 #else
-        QVERIFY2(std::abs(overWidth) <= kCaptionWidthSlack,
-                 qPrintable(QStringLiteral("%1 pixels wide").arg(widget.width())));
+        const int narrowest = place.width() - kCaptionWidthSlack;
 #endif
+        QVERIFY2(
+            widget.width() <= place.width() + kCaptionWidthSlack && widget.width() >= narrowest,
+            qPrintable(QStringLiteral("%1 pixels wide").arg(widget.width())));
     } else {
         QCOMPARE(widget.size(), place.size());
     }
