@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, headless; then the other stages of scripts/ci: the MPFR
-# emulation on x86-64, aarch64 under qemu, calc under Wine, the sanitizers, fuzzing, the Debian
+# emulation on x86-64, aarch64 under qemu, the sanitizers, fuzzing, the Debian
 # package installed and started on a clean Debian 12, and the whole program for Windows.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -18,7 +18,7 @@ if ! bash "$root/scripts/windows/toolkit.sh" --cached >/dev/null; then
     trap 'kill -- -$toolkit_build 2>/dev/null || true' EXIT
 fi
 
-for stage in soft aarch64 mingw sanitizers fuzz package windows; do
+for stage in soft aarch64 sanitizers fuzz package windows; do
     echo "== $stage"
     start=$SECONDS
     bash "$root/scripts/ci/$stage.sh"

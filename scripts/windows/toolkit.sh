@@ -9,7 +9,8 @@
 # <cache>/windows-toolkit/<hash>.log, with the CPU seconds it took at its end. With --cached it
 # only prints the prefix if it is built already, and otherwise fails without building. With
 # --fetch it only does the part that needs apt (packages, the patched sources), so that the
-# build itself can then run in the background beside other stages' package installs.
+# build itself can then run in the background beside other stages' package installs. With --key
+# it installs the packages and prints only the key, the name a cache of the prefix goes by.
 #
 # Static, not shared: users get one ferrowid.exe that imports only Windows' own DLLs, with no Qt
 # DLLs or plugin folders to ship beside it and none to go missing.
@@ -58,6 +59,7 @@ jpeg_options=(
 
 key=$(printf '%s\n' "qt $qt_version" "jpeg $jpeg_version" "compiler $compiler_version" \
     "${qt_fixes[@]}" "${qt_options[@]}" "${jpeg_options[@]}" | sha256sum | cut -c1-16)
+[ "$mode" = --key ] && { echo "$key"; exit 0; }
 prefix=$cache/$key
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
