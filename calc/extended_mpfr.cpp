@@ -9,7 +9,10 @@
 
 #include "extended_soft_bits.h"
 
-static_assert(GMP_NUMB_BITS == 64, "the 64-bit significand is taken to be one limb");
+// The 64-bit significand is one limb where GMP's limbs are 64 bits, two where they are 32 bits
+// (WebAssembly), the least significant limb first as MPFR keeps them.
+static_assert(GMP_NAIL_BITS == 0 && (GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32),
+              "GMP's limbs must be 64 or 32 bits without nails");
 
 namespace extendedBits {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 using Class = Bits::Class;
 
 constexpr mpfr_prec_t kPrecision = 64;
+constexpr int kLimbs = kPrecision / GMP_NUMB_BITS;
 // In MPFR's terms (value = 0.significand × 2^exponent): the least denormal 2^-16445 is
 // 0.1 × 2^-16444, the greatest finite value (1 − 2^-64) × 2^16384.
 constexpr mpfr_exp_t kLeastExponent = -16444;
@@ -52,8 +56,10 @@ int mpfrKind(const Bits& bits) {
 class View {
   public:
     View() : View(Bits{}) {}
-    explicit View(const Bits& bits) : limb_(bits.significand) {
-        mpfr_custom_init_set(value_, mpfrKind(bits), bits.exponent, kPrecision, &limb_);
+    explicit View(const Bits& bits) {
+        for (int i = 0; i < kLimbs; ++i)
+            limbs_[i] = static_cast<mp_limb_t>(bits.significand >> (i * GMP_NUMB_BITS));
+        mpfr_custom_init_set(value_, mpfrKind(bits), bits.exponent, kPrecision, limbs_);
     }
     View(const View&) = delete;
     View& operator=(const View&) = delete;
@@ -67,7 +73,8 @@ class View {
         bits.negative = kind < 0;
         if (magnitude == MPFR_REGULAR_KIND) {
             bits.kind = Class::Regular;
-            bits.significand = limb_;
+            for (int i = 0; i < kLimbs; ++i)
+                bits.significand |= std::uint64_t{limbs_[i]} << (i * GMP_NUMB_BITS);
             bits.exponent = static_cast<std::int32_t>(mpfr_custom_get_exp(value_));
         } else {
             bits.kind = magnitude == MPFR_ZERO_KIND  ? Class::Zero
@@ -78,7 +85,7 @@ class View {
     }
 
   private:
-    mp_limb_t limb_;
+    mp_limb_t limbs_[kLimbs];
     mpfr_t value_;
 };
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
 #include <string>
 
+#include "double_bits.h"
 #include "errors.h"
 #include "number_text.h"
 #include "result_fields.h"
@@ -21,8 +21,6 @@ TDaneTlumika designFor(double wfs, double robc, double pnad, double rg) {
     ObliczWartosci(d);
     return d;
 }
-
-std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 // Designs and their results to four digits, as "field=text" pairs.
 struct ExampleCase {

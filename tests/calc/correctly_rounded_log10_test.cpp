@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <random>
+
+#include "double_bits.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ struct InputFamily {
 void PrintTo(const InputFamily& f, std::ostream* os) { *os << f.name; }
 
 const InputFamily kFamilies[] = {
-    {"AnyPositiveDouble", [](std::mt19937_64& r) { return std::bit_cast<double>(r() >> 1); }},
+    {"AnyPositiveDouble", [](std::mt19937_64& r) { return doubleOfBits(r() >> 1); }},
     {"AttenuationRatios",
      [](std::mt19937_64& r) { return std::uniform_real_distribution<double>(1, 10)(r); }},
     // |log10 x| is tiny here: the relative precision the evaluation must keep is greatest.
@@ -52,8 +53,7 @@ const InputFamily kFamilies[] = {
          const double near = std::nextafter(boundary, (r() & 1) != 0 ? 0.0 : 4.0);
          return std::ldexp((r() & 2) != 0 ? boundary : near, static_cast<int>(r() % 40) - 20);
      }},
-    {"Denormals",
-     [](std::mt19937_64& r) { return std::bit_cast<double>(r() % (std::uint64_t{1} << 52)); }},
+    {"Denormals", [](std::mt19937_64& r) { return doubleOfBits(r() % (std::uint64_t{1} << 52)); }},
 };
 
 class CorrectlyRoundedLog10Test : public ::testing::TestWithParam<InputFamily> {};

@@ -10,9 +10,12 @@ namespace {
 
 // Whatever a library left behind, the program's arithmetic starts from cleared flags and
 // rounding to nearest: a wrong rounding mode would change the last bits of every result.
+// WebAssembly has neither other rounding modes nor flags to leave behind.
 TEST(InitFloatingPoint, RestoresRoundingAndClearsFlags) {
+#if defined(FE_UPWARD)
     std::fesetround(FE_UPWARD);
     std::feraiseexcept(FE_OVERFLOW | FE_INEXACT | FE_DIVBYZERO);
+#endif
     InitFloatingPoint();
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
+
+#include "double_bits.h"
 
 namespace {
 
@@ -25,17 +28,34 @@ LeadingDigits viaMpfr(double positive) {
     return result;
 }
 
+// The same from the C library's scientific form d.ddd…e±x, which glibc and musl round correctly.
+LeadingDigits viaPrintf(double positive) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17e", positive);
+    LeadingDigits result{0, 0};
+    const char* p = text;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            result.digits = result.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    result.exponent = std::atoi(p + 1) + 1;
+    return result;
+}
+
+// Each implementation is checked against the two references, so that neither is checked
+// against itself alone.
 void expectCorrectlyRounded(double value) {
     const LeadingDigits actual = eighteenDigitsOf(value);
-    const LeadingDigits expected = viaMpfr(value);
-    EXPECT_EQ(actual.digits, expected.digits) << value;
-    EXPECT_EQ(actual.exponent, expected.exponent) << value;
+    for (const LeadingDigits& expected : {viaMpfr(value), viaPrintf(value)}) {
+        EXPECT_EQ(actual.digits, expected.digits) << value;
+        EXPECT_EQ(actual.exponent, expected.exponent) << value;
+    }
 }
 
 TEST(EighteenDigits, MatchesCorrectRoundingOnRandomDoubles) {
     std::mt19937_64 random(20261215);
     for (int i = 0; i < 200000; ++i) {
-        const double value = std::bit_cast<double>(random() >> 1);  // positive, any exponent
+        const double value = doubleOfBits(random() >> 1);  // positive, any exponent
         if (std::isfinite(value) && value > 0)
             expectCorrectlyRounded(value);
     }

@@ -2,18 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "attenuator.h"
+#include "double_bits.h"
 #include "fake_view.h"
 #include "mpfr_reference.h"
 #include "recalculation_pass.h"
 #include "result_fields.h"
 
 namespace {
-
-std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 TEST(ReferenceAgreement, EveryResultOnEveryPositionAndManyInputs) {
     const double robcs[] = {50, 75, 0.1, 600, 1e6, 3.3e-3, 12.5};

@@ -1,6 +1,7 @@
 #include "pass_golden_table.h"
 
-#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "errors.h"
@@ -58,10 +59,30 @@ const Inputs kBlocks[] = {
 
 constexpr std::string_view kOverloadLetters[] = {"N", "Y", "R"};  // none, over 20 %, over 50 %
 
+// The shortest exact hexadecimal form, as std::to_chars writes it: "1.8p+1", "0p+0",
+// "0.0000000000001p-1022" for a denormal, "inf", "nan"; written here from the bits, because not
+// every standard library the table is checked on can write a double (Emscripten's).
 std::string hex(double value) {
-    char text[32];
-    char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::hex).ptr;
-    return std::string(text, end);
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    std::string text = bits >> 63 != 0 ? "-" : "";
+    if (biased == 0x7FF)
+        return text + (fraction != 0 ? "nan" : "inf");
+    if (biased == 0 && fraction == 0)
+        return text + "0p+0";
+    text += biased == 0 ? '0' : '1';
+    if (fraction != 0) {
+        text += '.';
+        static constexpr char kDigits[] = "0123456789abcdef";
+        for (int shift = 48;
+             shift >= 0 && (fraction & ((std::uint64_t{1} << (shift + 4)) - 1)) != 0; shift -= 4)
+            text += kDigits[fraction >> shift & 0xF];
+    }
+    const int exponent = biased == 0 ? -1022 : biased - 1023;
+    return text + "p" + (exponent < 0 ? "-" : "+") +
+           std::to_string(exponent < 0 ? -exponent : exponent);
 }
 
 // What the pass showed, in order: each value's text, "/" and the overload letter after a
