@@ -10,10 +10,10 @@ namespace {
 
 // Whatever a library left behind, the program's arithmetic starts from cleared flags and
 // rounding to nearest: a wrong rounding mode would change the last bits of every result.
-// WebAssembly has neither other rounding modes nor flags to leave behind.
+// WebAssembly has no flags to leave behind.
 TEST(InitFloatingPoint, RestoresRoundingAndClearsFlags) {
-#if defined(FE_UPWARD)
     std::fesetround(FE_UPWARD);
+#if defined(FE_OVERFLOW)
     std::feraiseexcept(FE_OVERFLOW | FE_INEXACT | FE_DIVBYZERO);
 #endif
     InitFloatingPoint();

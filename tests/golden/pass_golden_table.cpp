@@ -57,6 +57,9 @@ const Inputs kBlocks[] = {
     {"50", "100", kRgTyped, "1e5000"},
 };
 
+// The table reads and writes numbers with the comma, whatever the machine's locale.
+constexpr char kSeparator = ',';
+
 constexpr std::string_view kOverloadLetters[] = {"N", "Y", "R"};  // none, over 20 %, over 50 %
 
 // The shortest exact hexadecimal form, as std::to_chars writes it: "1.8p+1", "0p+0",
@@ -124,7 +127,7 @@ std::string passLine(const Inputs& inputs, int position) {
                   : std::nullopt;
     std::string end = "returned";
     try {
-        recalculateDesign(design, view);
+        recalculateDesign(design, view, kSeparator);
     } catch (const EConvertError& e) {
         end = std::string("EConvertError ") + e.what();
     } catch (const EOverflow& e) {

@@ -4,12 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
 #include "floating_point.h"
 #include "pass_golden_table.h"
-#if !defined(_WIN32)
-#include "polish_locale.h"
-#endif
 
 namespace {
 
@@ -22,15 +18,9 @@ std::vector<std::string> committedTable() {
 }
 
 // The table was generated on x86-64 with the hardware's extended arithmetic; every platform
-// and both arithmetic paths must reproduce it bit for bit. The test runs in the Polish locale,
-// so the comma also proves that the separator comes from the user's locale here.
+// and both arithmetic paths must reproduce it bit for bit.
 TEST(PassGolden, EveryPassMatchesTheCommittedTable) {
-#if !defined(_WIN32)
-    ASSERT_TRUE(polishLocaleInstalled()) << kPolishLocaleMissing;
-#endif
     InitFloatingPoint();
-    LoadDecimalSeparator();
-    ASSERT_EQ(LocaleDecimalSep, ',') << "the test must run in the Polish locale";
 
     const std::vector<std::string> expected = committedTable();
     ASSERT_FALSE(expected.empty()) << "cannot read " << FERROWID_PASS_GOLDEN;

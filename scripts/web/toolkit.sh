@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Builds the WebAssembly toolkit calc/ links with in the browser: static GMP and MPFR compiled
+# with Emscripten from Debian's source packages of the versions this host runs, so that the
+# WebAssembly build does the arithmetic of the same library versions the native one does. The
+# result is installed once into a directory named by a hash of everything that shapes it; a
+# later run finds it and only prints it.
+#
+# Prints the installed prefix on the last line of standard output. The build log goes to
+# <cache>/web-toolkit/<hash>.log, with the CPU seconds it took at its end. With --cached it only
+# prints the prefix if it is built already, and otherwise fails without building. With --key it
+# installs the packages and prints only the key, the name a cache of the prefix goes by.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../ci/common.sh"
+
+mode=${1:-}
+if [ "$mode" != --cached ]; then
+    ensure_packages emscripten nodejs libgmp-dev libmpfr-dev gcc make m4 dpkg-dev
+fi
+source "$root/scripts/web/emscripten_env.sh"
+
+cache=${FERROWID_CACHE:-$HOME/.cache/ferrowid}/web-toolkit
+gmp_version=$(dpkg-query -W -f='${source:Version}' libgmp-dev)
+mpfr_version=$(dpkg-query -W -f='${source:Version}' libmpfr-dev)
+emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
+
+# Debian's GMP tarball has its manual taken out; its build must not look for the folder.
+gmp_fixes=(
+    's| doc/Makefile||' configure
+    's|^\(SUBDIRS = .*\) doc$|\1|' Makefile.in
+)
+# Portable C throughout: no assembly, GMP's 32-bit limbs of its generic code, static only.
+gmp_options=(
+    --host=none --disable-assembly --enable-static --disable-shared ABI=standard CC_FOR_BUILD=gcc
+)
+mpfr_options=(--host=wasm32-unknown-emscripten --enable-static --disable-shared)
+
+key=$(printf '%s\n' "gmp $gmp_version" "mpfr $mpfr_version" "emscripten $emscripten_version" \
+    "${gmp_fixes[@]}" "${gmp_options[@]}" "${mpfr_options[@]}" | sha256sum | cut -c1-16)
+[ "$mode" = --key ] && { echo "$key"; exit 0; }
+prefix=$cache/$key
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+elif [ "$mode" = --cached ]; then
+    exit 1
+fi
+
+# Debian's source packages come from the same archive as the binary ones.
+sources_entry=/etc/apt/sources.list.d/ferrowid-deb-src.sources
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
+    sed -n '/^Types: deb$/,/^$/{s/^Types: deb$/Types: deb-src/;p}' \
+        /etc/apt/sources.list.d/debian.sources | as_root tee "$sources_entry" >/dev/null
+    as_root apt-get update -qq
+fi
+
+# One build at a time; whoever waited finds the prefix ready.
+mkdir -p "$cache"
+exec 9>"$cache/$key.lock"
+if ! flock -n 9; then
+    echo "Waiting for the web toolkit that is being built (log: $cache/$key.log)" >&2
+    flock 9
+fi
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/work-$key
+log=$cache/$key.log
+
+build() {
+    rm -rf "$work"
+    mkdir -p "$work"
+    cd "$work"
+    apt-get source -q "gmp=$gmp_version" "mpfr4=$mpfr_version"
+    local gmp_source mpfr_source i
+    gmp_source=$(find "$work" -maxdepth 1 -type d -name 'gmp-*')
+    mpfr_source=$(find "$work" -maxdepth 1 -type d -name 'mpfr4-*')
+    for ((i = 0; i < ${#gmp_fixes[@]}; i += 2)); do
+        sed -i "${gmp_fixes[i]}" "$gmp_source/${gmp_fixes[i + 1]}"
+    done
+    ! grep -q 'doc/Makefile' "$gmp_source/configure"
+
+    cd "$gmp_source"
+    emconfigure ./configure --prefix="$prefix" "${gmp_options[@]}"
+    emmake make -j"$(nproc)"
+    emmake make install
+
+    cd "$mpfr_source"
+    emconfigure ./configure --prefix="$prefix" --with-gmp="$prefix" "${mpfr_options[@]}"
+    emmake make -j"$(nproc)"
+    emmake make install
+}
+
+echo "Building the web toolkit into $prefix (log: $log)" >&2
+export TIMEFORMAT='CPU seconds: user %U, system %S; wall %R s'
+if ! { time (build) >"$log" 2>&1; } 2>>"$log"; then
+    tail -n 30 "$log" >&2
+    echo "The web toolkit failed to build; the whole log is $log" >&2
+    exit 1
+fi
+tail -n 1 "$log" >&2
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"
