@@ -18,7 +18,7 @@ if ! bash "$root/scripts/windows/toolkit.sh" --cached >/dev/null; then
     trap 'kill -- -$toolkit_build 2>/dev/null || true' EXIT
 fi
 
-for stage in soft aarch64 sanitizers fuzz package windows; do
+for stage in soft aarch64 sanitizers fuzz package web windows; do
     echo "== $stage"
     start=$SECONDS
     bash "$root/scripts/ci/$stage.sh"
