@@ -20,10 +20,8 @@ if [ "$setup_for" = test ]; then
     packages+=(
         clang-format libmpfr-dev libgtest-dev googletest libbenchmark-dev
         locales xvfb xauth imagemagick libfreetype-dev desktop-file-utils appstream openbox
+        xdotool x11-utils
         libx11-dev libxtst-dev
-        # the CI stages of scripts/ci
-        clang-14 libclang-rt-14-dev g++-aarch64-linux-gnu qemu-user
-        g++-mingw-w64-x86-64-posix wine wine64 debootstrap lintian dpkg-dev
     )
 fi
 ensure_packages "${packages[@]}"

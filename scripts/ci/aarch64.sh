@@ -3,9 +3,5 @@
 # emulation is used) and run under qemu-aarch64.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    as_root dpkg --add-architecture arm64
-fi
-ensure_packages g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64
 build_calc_tests build-aarch64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake"
 ctest --test-dir "$root/build-aarch64" --output-on-failure -j2

@@ -1,4 +1,5 @@
-# Shared by the CI stages: the repository root, root rights for installs, and packages.
+# Shared by the CI stages: the repository root, root rights for installs, and packages. The
+# stages' own packages are listed and installed by scripts/test.sh, which runs them.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 can_be_root() {
@@ -9,11 +10,18 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs the packages (name or name:arch) that are not installed yet. Without root and sudo it
-# stops at once with the one line an administrator needs, rather than failing halfway.
+# Installs the packages (name or name:arch) that are not installed yet, adding the foreign
+# architectures they name. Without root and sudo it stops at once with the one line an
+# administrator needs, rather than failing halfway.
 ensure_packages() {
-    local missing=() package
+    local missing=() package arch
     for package in "$@"; do
+        arch=${package#*:}
+        if [ "$arch" != "$package" ] && [ "$arch" != "$(dpkg --print-architecture)" ] &&
+            ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+            can_be_root || { echo "Not root and no sudo: as root, run: dpkg --add-architecture $arch" >&2; exit 1; }
+            as_root dpkg --add-architecture "$arch"
+        fi
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done

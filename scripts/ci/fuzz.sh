@@ -3,7 +3,6 @@
 # committed seed corpus; new inputs go to a scratch directory, not into the repository.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages clang-14 libclang-rt-14-dev
 seconds=${FERROWID_FUZZ_SECONDS:-25}
 cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja -DCMAKE_C_COMPILER=clang-14 \
     -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null

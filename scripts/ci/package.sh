@@ -15,7 +15,6 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferrowid
 # The package, made and checked by the one who runs the stage; the clean root below needs root
 # (debootstrap, chroot, mounts), so without it the rest of the stage runs again through sudo.
 if [ -z "${FERROWID_DEB:-}" ]; then
-    ensure_packages debootstrap lintian dpkg-dev
     rm -f "$build_dir"/ferrowid_*.deb
     cmake --build "$build_dir" --target package >"$build_dir/package.log" 2>&1 ||
         { cat "$build_dir/package.log"; exit 1; }
@@ -108,7 +107,6 @@ in_root xvfb-run -a --server-args='-screen 0 800x640x24' sh -c '
     [ -n "$window" ] || { echo "no Ferrowid window appeared"; kill $program; exit 1; }
     echo "window $window: $(xdotool getwindowname "$window")"
     xdotool windowfocus --sync "$window"
-    sleep 1
     xdotool key alt+z
     code=0
     wait $program || code=$?

@@ -2,7 +2,6 @@
 # Every test, the window's included, under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages clang-14 libclang-rt-14-dev
 # Clang compiles this tree markedly faster than GCC; -O1 with line tables is what ASan needs
 # for readable reports.
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"

@@ -7,8 +7,6 @@
 # reused by later ones.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest nsis zip \
-    xvfb xauth openbox xdotool imagemagick
 
 build=$root/build-windows
 FERROWID_WINDOWS_BUILD_DIR=$build bash "$root/scripts/windows/package.sh" -DBUILD_TESTING=ON

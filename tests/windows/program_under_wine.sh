@@ -19,51 +19,65 @@ fail() {
 # The ids of the top-level windows titled like the program (main window and its boxes).
 titled_windows() { xdotool search --onlyvisible --name '^Ferrowid$' 2>/dev/null || true; }
 
-wait_for_windows() {
-    local count=$1 tries
-    for ((tries = 0; tries < 120; tries++)); do
-        [ "$(titled_windows | wc -l)" -ge "$count" ] && return 0
-        sleep 0.5
+# Waits, for at most a minute, until the given test holds.
+wait_until() {
+    local what=$1 tries
+    shift
+    for ((tries = 0; tries < 600; tries++)); do
+        "$@" && return 0
+        sleep 0.1
     done
-    fail "expected $count window(s) titled Ferrowid, saw $(titled_windows | wc -l)"
+    fail "$what"
 }
 
+shown_windows_are() { [ "$(titled_windows | wc -l)" -eq "$1" ]; }
+
 window_shot() { import -window "$1" "$2"; }
+
+# Photographs the window until two shots in a row agree: it has painted what it had to.
+settled_shot() {
+    local window=$1 shot=$2
+    window_shot "$window" "$shot"
+    window_shot "$window" "$shot.next.png"
+    until compare -metric AE "$shot" "$shot.next.png" null: 2>/dev/null; do
+        mv "$shot.next.png" "$shot"
+        window_shot "$window" "$shot.next.png"
+    done
+    rm "$shot.next.png"
+}
+
+differs_from() {
+    window_shot "$1" "$3"
+    ! compare -metric AE "$2" "$3" null: 2>/dev/null
+}
 
 wine "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-wait_for_windows 1
+wait_until "no window titled Ferrowid appeared" shown_windows_are 1
 window=$(titled_windows | head -n 1)
-sleep 2  # the first paint, schematic included
+settled_shot "$window" "$shots/before-key.png"  # the first paint, schematic included
 import -window root "$shots/default-design.png"
-window_shot "$window" "$shots/before-key.png"
 
 # Focus starts on the WFS scroll bar; Tab goes to Robc and selects its text, which a key replaces.
 xdotool windowactivate --sync "$window"
 xdotool key --window "$window" Tab 7
-sleep 1
-window_shot "$window" "$shots/after-key.png"
-changed=$(compare -metric AE "$shots/before-key.png" "$shots/after-key.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 0 ] || fail "a key into Robc left the window unchanged"
+wait_until "a key into Robc left the window unchanged" \
+    differs_from "$window" "$shots/before-key.png" "$shots/after-key.png"
 
 # Emptied, Robc is no number: one error box over the window.
 xdotool key --window "$window" BackSpace
-wait_for_windows 2
-sleep 1
-import -window root "$shots/error-box.png"
+wait_until "no error box appeared" shown_windows_are 2
 box=$(titled_windows | grep -vx "$window" | head -n 1)
+settled_shot "$box" "$shots/error-box-alone.png"
+import -window root "$shots/error-box.png"
 xdotool windowactivate --sync "$box" key Return
-sleep 1
-[ "$(titled_windows | wc -l)" -eq 1 ] || fail "the error box did not close with Enter"
+wait_until "the error box did not close with Enter" shown_windows_are 1
 
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 xdotool windowactivate --sync "$window" key alt+z
-for ((tries = 0; tries < 60; tries++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.5
-done
-kill -0 "$pid" 2>/dev/null && fail "Alt+Z did not end the program"
+wait_until "Alt+Z did not end the program" program_ended
 trap - EXIT
 status=0
 wait "$pid" || status=$?
