@@ -30,9 +30,10 @@ ensure_packages() {
             echo "Not root and no sudo: as root, run: apt-get install ${missing[*]}" >&2
             exit 1
         fi
-        as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-            "${missing[@]}"
+        # Another install may hold apt's locks for a while: wait for it rather than fail.
+        as_root apt-get -o DPkg::Lock::Timeout=900 update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install \
+            -y -qq --no-install-recommends "${missing[@]}"
     fi
 }
 
