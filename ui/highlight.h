@@ -1,0 +1,5 @@
+#pragma once
+
+// The backgrounds the window gives a value label or a legend panel: the normal one, and those
+// of a value more than 20 % or 50 % above its nominal value.
+enum class Highlight { clBtnFace, clYellow, clRed };
