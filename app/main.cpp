@@ -3,7 +3,6 @@
 
 #include "Unit1.h"
 #include "application_title.h"
-#include "decimal_separator.h"
 #include "floating_point.h"
 #include "pictures.h"
 #include "qt_translations.h"
@@ -13,9 +12,9 @@
 #endif
 
 int main(int argc, char* argv[]) {
-    // Every number read or written from here on uses this environment and this separator.
+    // Every number read or written from here on uses this environment; the window reads the
+    // user's decimal separator as it is built.
     InitFloatingPoint();
-    LoadDecimalSeparator();
 
     // The program reads no command line, and neither may Qt: it sees only the program's name,
     // so that its own options (-reverse, -style, -qwindowtitle …) change nothing. Its

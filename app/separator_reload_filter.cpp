@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
+#include <QApplication>
 #include <QByteArray>
-
-#include "decimal_separator.h"
+#include <QEvent>
+#include <QWidget>
 
 SeparatorReloadFilter::SeparatorReloadFilter()
     : taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {}
@@ -16,7 +17,11 @@ bool SeparatorReloadFilter::nativeEventFilter(const QByteArray& eventType, void*
     const UINT id = static_cast<const MSG*>(message)->message;
     if (id == WM_SETTINGCHANGE || (taskbarCreated_ != 0 && id == taskbarCreated_)) {
         SetThreadLocale(LOCALE_USER_DEFAULT);
-        LoadDecimalSeparator();
+        // Each window reads its separator again from the thread's locale.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QEvent change(QEvent::LocaleChange);
+            QCoreApplication::sendEvent(window, &change);
+        }
     }
     return false;  // Qt handles the message as well
 }

@@ -4,8 +4,9 @@
 
 // Windows announces a change of the regional settings (WM_SETTINGCHANGE, also known as
 // WM_WININICHANGE) to every top-level window, and a restarted task bar with "TaskbarCreated".
-// On either, the user-interface thread takes the user's locale again and the decimal separator
-// is read anew; every later conversion uses it. Installed on the application on Windows only.
+// On either, the user-interface thread takes the user's locale again and every top-level window
+// is told of a locale change, on which the main window reads its decimal separator anew; every
+// later conversion uses it. Installed on the application on Windows only.
 class SeparatorReloadFilter : public QAbstractNativeEventFilter {
   public:
     SeparatorReloadFilter();

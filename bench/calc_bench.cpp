@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "decimal_separator.h"
 #include "number_text.h"
 #include "recalculation_pass.h"
 
@@ -29,7 +28,7 @@ void BM_RecalculationPass(benchmark::State& state) {
     NullView view;
     for (auto _ : state) {
         view.position = view.position == 100 ? 11 : view.position + 1;
-        recalculateDesign(design, view);
+        recalculateDesign(design, view, '.');
     }
 }
 BENCHMARK(BM_RecalculationPass);
@@ -37,17 +36,16 @@ BENCHMARK(BM_RecalculationPass);
 void BM_NumberToText(benchmark::State& state) {
     double value = 77.91234;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(NumberToText(value, 4));
+        benchmark::DoNotOptimize(NumberToText(value, 4, '.'));
         value += 0.001;
     }
 }
 BENCHMARK(BM_NumberToText);
 
 void BM_TextToNumber(benchmark::State& state) {
-    LocaleDecimalSep = ',';
     const std::string text = "1234,5678";
     for (auto _ : state)
-        benchmark::DoNotOptimize(TextToNumber(text));
+        benchmark::DoNotOptimize(TextToNumber(text, ','));
 }
 BENCHMARK(BM_TextToNumber);
 

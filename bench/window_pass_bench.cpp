@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "Unit1.h"
-#include "decimal_separator.h"
 #include "floating_point.h"
 
 namespace {
@@ -90,7 +89,6 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     InitFloatingPoint();
-    LoadDecimalSeparator();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

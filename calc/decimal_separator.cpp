@@ -7,8 +7,6 @@
 #include <locale.h>
 #endif
 
-char LocaleDecimalSep = '.';
-
 namespace {
 
 char singleByteOrPoint(const char* separator) {
@@ -18,21 +16,20 @@ char singleByteOrPoint(const char* separator) {
 
 }  // namespace
 
-void LoadDecimalSeparator() {
+char LoadDecimalSeparator() {
 #if defined(_WIN32)
     // A two-byte buffer: a separator longer than one character does not fit and the call fails.
     char buffer[2] = {};
-    LocaleDecimalSep = GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, sizeof buffer) > 0
-                           ? singleByteOrPoint(buffer)
-                           : '.';
+    return GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, sizeof buffer) > 0
+               ? singleByteOrPoint(buffer)
+               : '.';
 #else
     // The user's setting, from LC_ALL, LC_NUMERIC or LANG, whatever the process locale is.
     locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (user == static_cast<locale_t>(0)) {
-        LocaleDecimalSep = '.';
-        return;
-    }
-    LocaleDecimalSep = singleByteOrPoint(nl_langinfo_l(RADIXCHAR, user));
+    if (user == static_cast<locale_t>(0))
+        return '.';
+    const char separator = singleByteOrPoint(nl_langinfo_l(RADIXCHAR, user));
     freelocale(user);
+    return separator;
 #endif
 }

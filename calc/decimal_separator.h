@@ -1,8 +1,6 @@
 #pragma once
 
-// The decimal separator of the user's locale, shared by reading and writing numbers.
-extern char LocaleDecimalSep;
-
-// Sets LocaleDecimalSep from the user's numeric locale; "." when the locale gives no
-// separator or one longer than a single byte.
-void LoadDecimalSeparator();
+// The decimal separator of the user's numeric locale, read afresh at each call; "." when the
+// locale gives no separator or one longer than a single byte. Whoever shows numbers keeps the
+// separator it read and hands it to every conversion.
+char LoadDecimalSeparator();

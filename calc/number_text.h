@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "decimal_separator.h"
 #include "extended.h"
 
 // The intermediate form between a double and its text: 0.d1d2…dk × 10^Exponent.
@@ -19,14 +18,13 @@ struct DecimalForm {
 DecimalForm toDecimalForm(double value, int precision);
 
 // The general number format: at most `precision` significant digits (clamped to 2..18),
-// fixed notation for moderate magnitudes and scientific otherwise, the decimal separator
-// (the locale's unless another is given), no grouping, "INF" and "-INF" for the infinities
-// and "NAN" for not-a-number. Never fails.
-std::string NumberToText(double value, int precision, char separator = LocaleDecimalSep);
+// fixed notation for moderate magnitudes and scientific otherwise, the given decimal separator,
+// no grouping, "INF" and "-INF" for the infinities and "NAN" for not-a-number. Never fails.
+std::string NumberToText(double value, int precision, char separator);
 
-// Reads the whole text of an input field at extended precision, with the decimal separator
-// the locale's unless another is given. Raises EConvertError, with the text as it stands in
+// Reads the whole text of an input field at extended precision, with the given decimal
+// separator. Raises EConvertError, with the text as it stands in
 // the message, for a text that is not a number. Storing the result in a double field
 // (Extended::toDouble) raises EOverflow beyond the double range.
-Extended ReadNumber(const std::string& text, char separator = LocaleDecimalSep);
-long double TextToNumber(const std::string& text, char separator = LocaleDecimalSep);
+Extended ReadNumber(const std::string& text, char separator);
+long double TextToNumber(const std::string& text, char separator);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "decimal_separator.h"
 #include "design_record.h"
 
 // The three number texts the pass reads: Robc, Pnad and the typed Rg.
@@ -54,5 +53,4 @@ class RecalculationView {
 // the values and overloads; numbers are read and written with `separator`. A failed validation
 // shows its message and ends the pass; a text that is not a number or an arithmetic fault raises
 // the error and ends it, leaving what was shown before it.
-void recalculateDesign(TDaneTlumika& design, RecalculationView& view,
-                       char separator = LocaleDecimalSep);
+void recalculateDesign(TDaneTlumika& design, RecalculationView& view, char separator);

@@ -59,6 +59,7 @@ TForm1::TForm1(QWidget* parent) try
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     view_ = std::make_unique<FormView>(*this);
+    useDecimalSeparator(LoadDecimalSeparator());
     bindInputs();
     ObliczTlumikExecute(this);
 
@@ -73,7 +74,9 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
-void TForm1::ObliczTlumikExecute(QObject* /*Sender*/) { recalculateDesign(design_, *view_); }
+void TForm1::ObliczTlumikExecute(QObject* /*Sender*/) {
+    recalculateDesign(design_, *view_, decimalSeparator_);
+}
 
 void TForm1::Zakocz1Click(QObject* /*Sender*/) { close(); }
 
@@ -84,7 +87,7 @@ void TForm1::Oprogramie1Click(QObject* /*Sender*/) {
 void TForm1::changeEvent(QEvent* event) {
     // The desktop's number format may have changed: numbers are read and written with it.
     if (event->type() == QEvent::LocaleChange)
-        LoadDecimalSeparator();
+        useDecimalSeparator(LoadDecimalSeparator());
     QMainWindow::changeEvent(event);
 }
 
@@ -113,6 +116,11 @@ void TForm1::buildMenu() {
     about->setObjectName(QStringLiteral("Oprogramie1"));
     connect(about, &QAction::triggered, this,
             [this, about] { runShowingErrors([&] { Oprogramie1Click(about); }); });
+}
+
+void TForm1::useDecimalSeparator(char separator) {
+    decimalSeparator_ = separator;
+    findChild<StepScrollBar*>(QStringLiteral("ScrollBarWFS"))->setDecimalSeparator(separator);
 }
 
 template <class Control, class Signal>

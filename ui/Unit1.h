@@ -33,12 +33,15 @@ class TForm1 : public QMainWindow {
   private:
     void buildMenu();
     void bindInputs();
+    // Numbers are read and written with this separator from now on.
+    void useDecimalSeparator(char separator);
     template <class Control, class Signal>
     void bindToRecalculation(Control* control, Signal signal);
 
     FormStyle* style_;
     FrameCentring* placement_;
     bool placed_ = false;
+    char decimalSeparator_ = '.';  // the user's, read as the window is built and on every change
     TDaneTlumika design_{};
     std::unique_ptr<FormView> view_;
 };

@@ -23,7 +23,8 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
 
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Value)
-            return QString::fromStdString(NumberToText(inUnits(bar().value()), kShownDigits));
+            return QString::fromStdString(
+                NumberToText(inUnits(bar().value()), kShownDigits, bar().decimalSeparator()));
         return QAccessibleWidget::text(which);
     }
 

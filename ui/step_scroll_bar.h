@@ -6,7 +6,8 @@
 // the desktop's style: Left, Up and Page Up go towards the minimum, Right, Down and Page Down
 // towards the maximum, Home and End to the ends. A modal box that opens while an arrow, the trough
 // or the thumb is held ends that press, so a held button cannot step again behind the box. A screen
-// reader hears the quantity the position stands for, position / positionsPerUnit.
+// reader hears the quantity the position stands for, position / positionsPerUnit, written with
+// the window's decimal separator.
 class StepScrollBar : public QScrollBar {
     Q_OBJECT
   public:
@@ -14,6 +15,8 @@ class StepScrollBar : public QScrollBar {
 
     int positionsPerUnit() const { return positionsPerUnit_; }
     void setPositionsPerUnit(int positions) { positionsPerUnit_ = positions; }
+    char decimalSeparator() const { return decimalSeparator_; }
+    void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
 
   protected:
     bool event(QEvent* event) override;
@@ -21,4 +24,5 @@ class StepScrollBar : public QScrollBar {
 
   private:
     int positionsPerUnit_ = 1;
+    char decimalSeparator_ = '.';
 };

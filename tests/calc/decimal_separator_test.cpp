@@ -30,7 +30,6 @@ class EnvironmentScope {
         } else {
             unsetenv(name_);
         }
-        LoadDecimalSeparator();
     }
 
   private:
@@ -62,8 +61,7 @@ TEST_P(LoadDecimalSeparatorTest, ReadsTheUsersNumericLocale) {
         ASSERT_TRUE(polishLocaleInstalled()) << kPolishLocaleMissing;
     }
     EnvironmentScope all("LC_ALL", c.locale);
-    LoadDecimalSeparator();
-    EXPECT_EQ(LocaleDecimalSep, c.separator);
+    EXPECT_EQ(LoadDecimalSeparator(), c.separator);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LoadDecimalSeparatorTest, ::testing::ValuesIn(kLocales),
@@ -92,9 +90,7 @@ TEST(DecimalSeparator, MultiByteSeparatorFallsBackToThePoint) {
         if (compiled) {
             EXPECT_STREQ(nl_langinfo_l(RADIXCHAR, arabicSeparator), "\xD9\xAB");
             freelocale(arabicSeparator);
-            LocaleDecimalSep = '?';
-            LoadDecimalSeparator();
-            EXPECT_EQ(LocaleDecimalSep, '.');
+            EXPECT_EQ(LoadDecimalSeparator(), '.');
         }
     }
     std::filesystem::remove_all(directory);
@@ -103,20 +99,19 @@ TEST(DecimalSeparator, MultiByteSeparatorFallsBackToThePoint) {
 }
 
 // The window toolkit switches the C library to the user's locale; number text must not follow
-// the C library's separator but the one loaded here.
+// the C library's separator but the one it is given.
 TEST(DecimalSeparator, ConversionsIgnoreTheProcessLocale) {
     ASSERT_TRUE(polishLocaleInstalled()) << kPolishLocaleMissing;
     EnvironmentScope all("LC_ALL", "pl_PL.UTF-8");
-    LoadDecimalSeparator();
-    ASSERT_EQ(LocaleDecimalSep, ',');
+    const char loaded = LoadDecimalSeparator();
+    ASSERT_EQ(loaded, ',');
     ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr);
-    EXPECT_EQ(NumberToText(1.5, 4), "1,5");
-    EXPECT_EQ(ReadNumber("1,5e3").toDouble(), 1500);
-    EXPECT_THROW(ReadNumber("1.5"), EConvertError);
+    EXPECT_EQ(NumberToText(1.5, 4, loaded), "1,5");
+    EXPECT_EQ(ReadNumber("1,5e3", loaded).toDouble(), 1500);
+    EXPECT_THROW(ReadNumber("1.5", loaded), EConvertError);
 
-    LocaleDecimalSep = '.';
-    EXPECT_EQ(NumberToText(1.5, 4), "1.5");
-    EXPECT_EQ(ReadNumber("1.5e3").toDouble(), 1500);
+    EXPECT_EQ(NumberToText(1.5, 4, '.'), "1.5");
+    EXPECT_EQ(ReadNumber("1.5e3", '.').toDouble(), 1500);
     std::setlocale(LC_ALL, "C");
 }
 

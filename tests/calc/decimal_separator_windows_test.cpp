@@ -11,20 +11,15 @@ namespace {
 // Sets the user-interface thread's locale for one test, as a settings change would.
 class ThreadLocaleScope {
   public:
-    explicit ThreadLocaleScope(LANGID language)
-        : saved_(GetThreadLocale()), separator_(LocaleDecimalSep) {
+    explicit ThreadLocaleScope(LANGID language) : saved_(GetThreadLocale()) {
         SetThreadLocale(MAKELCID(language, SORT_DEFAULT));
     }
-    ~ThreadLocaleScope() {
-        SetThreadLocale(saved_);
-        LocaleDecimalSep = separator_;
-    }
+    ~ThreadLocaleScope() { SetThreadLocale(saved_); }
     ThreadLocaleScope(const ThreadLocaleScope&) = delete;
     ThreadLocaleScope& operator=(const ThreadLocaleScope&) = delete;
 
   private:
     LCID saved_;
-    char separator_;
 };
 
 struct LocaleCase {
@@ -46,9 +41,7 @@ class LoadDecimalSeparatorTest : public ::testing::TestWithParam<LocaleCase> {};
 TEST_P(LoadDecimalSeparatorTest, ReadsTheThreadLocale) {
     const LocaleCase& c = GetParam();
     ThreadLocaleScope scope(c.language);
-    LocaleDecimalSep = '?';
-    LoadDecimalSeparator();
-    EXPECT_EQ(LocaleDecimalSep, c.separator);
+    EXPECT_EQ(LoadDecimalSeparator(), c.separator);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LoadDecimalSeparatorTest, ::testing::ValuesIn(kLocales),
@@ -56,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Locales, LoadDecimalSeparatorTest, ::testing::ValuesIn(
 
 TEST(DecimalSeparator, ConversionsFollowTheLoadedSeparator) {
     ThreadLocaleScope polish(MAKELANGID(LANG_POLISH, SUBLANG_POLISH_POLAND));
-    LoadDecimalSeparator();
-    EXPECT_EQ(NumberToText(1.5, 4), "1,5");
-    EXPECT_EQ(ReadNumber("1,5e3").toDouble(), 1500);
-    EXPECT_THROW(ReadNumber("1.5"), EConvertError);
+    const char loaded = LoadDecimalSeparator();
+    EXPECT_EQ(NumberToText(1.5, 4, loaded), "1,5");
+    EXPECT_EQ(ReadNumber("1,5e3", loaded).toDouble(), 1500);
+    EXPECT_THROW(ReadNumber("1.5", loaded), EConvertError);
 }
 
 }  // namespace

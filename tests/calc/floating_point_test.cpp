@@ -21,7 +21,7 @@ TEST(InitFloatingPoint, RestoresRoundingAndClearsFlags) {
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 
     volatile double one = 1.0;  // known only at run time, so the division is not folded
-    EXPECT_EQ(NumberToText(one / 3.0, 18), "0.333333333333333315");
+    EXPECT_EQ(NumberToText(one / 3.0, 18, '.'), "0.333333333333333315");
 }
 
 #if defined(__i386__) || defined(__x86_64__)

@@ -48,7 +48,7 @@ class ReferencePassTest : public ::testing::Test {
 TEST_F(ReferencePassTest, ScrollPositionGivesTheReferenceWfs) {
     for (int position = 11; position <= 100; ++position) {
         view_.tenths = position;
-        recalculateDesign(design_, view_);
+        recalculateDesign(design_, view_, '.');
         EXPECT_EQ(design_.WFS, referenceWfs(position)) << position;
     }
 }

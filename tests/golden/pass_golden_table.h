@@ -8,5 +8,5 @@
 // early exits), one line per pass: what the window was shown, in order, how the pass ended,
 // and the design record afterwards with every double in exact hexadecimal. A platform that
 // computes any bit differently, or words any caption, colour or error differently, changes
-// the table. Uses the process's decimal separator as loaded.
+// the table. Numbers are read and written with the comma.
 std::vector<std::string> passGoldenTable();

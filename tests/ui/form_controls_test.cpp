@@ -525,7 +525,8 @@ void FormControlsTest::scrollBarReadsAsWfs() {
     QCOMPARE(findControl<QLabel>(form, "LabelWFS").text(), QStringLiteral("2.5"));
 }
 
-// The desktop announces a new number format; the next pass writes with its separator.
+// The desktop announces a new number format; the next pass and the scroll bar write with its
+// separator.
 void FormControlsTest::localeChangeReloadsTheSeparator() {
 #if defined(_WIN32)
     QSKIP("Windows takes the separator from the user's locale, not LC_ALL: separator_reload_test");
@@ -548,6 +549,9 @@ void FormControlsTest::localeChangeReloadsTheSeparator() {
     bar.setValue(12);
     QCOMPARE(findControl<QLabel>(form, "LabelWFS").text(), QStringLiteral("1,2"));
     QCOMPARE(findControl<QLabel>(form, "LabelIwenom").text(), QStringLiteral("1,414"));
+    // A screen reader hears the WFS as the window writes it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&bar)->text(QAccessible::Value),
+             QStringLiteral("1,2"));
 
     qputenv("LC_ALL", locale);
     QCoreApplication::sendEvent(qApp, &change);

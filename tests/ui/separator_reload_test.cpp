@@ -1,23 +1,27 @@
-// Windows announces new regional settings: the separator is read again from the user's locale,
-// whichever locale the thread had been given meanwhile.
+// Windows announces new regional settings: the window reads its separator again from the
+// user's locale, whichever locale the thread had been given meanwhile, and writes the next
+// pass's numbers with it.
 
 #include <windows.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTest>
-#include <QWidget>
 
-#include "decimal_separator.h"
+#include "Unit1.h"
 #include "separator_reload_filter.h"
+#include "window_test_support.h"
 
 namespace {
 
 // Wine's user locale follows LC_ALL: US English, with the point, in these tests.
 const LCID kPolish = MAKELCID(MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT), SORT_DEFAULT);
 
-void UsePolishSeparator() {
-    SetThreadLocale(kPolish);
-    LoadDecimalSeparator();
+// The WFS the window shows after a pass at position 12.
+QString wfsAfterAPass(TForm1& form) {
+    findControl<QScrollBar>(form, "ScrollBarWFS").setValue(12);
+    return findControl<QLabel>(form, "LabelWFS").text();
 }
 
 }  // namespace
@@ -27,22 +31,22 @@ class SeparatorReloadTest : public QObject {
 
   private slots:
     void initTestCase();
+    void init();
     void announcementReloadsTheSeparator_data();
     void announcementReloadsTheSeparator();
     void otherMessagesKeepTheSeparator();
 
   private:
     SeparatorReloadFilter filter_;
-    QWidget window_;
 };
 
 void SeparatorReloadTest::initTestCase() {
+    prepareApplication();
     qApp->installNativeEventFilter(&filter_);
-    window_.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window_));
-    UsePolishSeparator();
-    QCOMPARE(LocaleDecimalSep, ',');  // the test starts from a separator other than the user's
 }
+
+// Each test starts from a window built under a thread locale other than the user's.
+void SeparatorReloadTest::init() { SetThreadLocale(kPolish); }
 
 void SeparatorReloadTest::announcementReloadsTheSeparator_data() {
     QTest::addColumn<unsigned>("message");
@@ -56,20 +60,26 @@ void SeparatorReloadTest::announcementReloadsTheSeparator_data() {
 void SeparatorReloadTest::announcementReloadsTheSeparator() {
     QFETCH(unsigned, message);
     QFETCH(QString, section);
-    UsePolishSeparator();
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(wfsAfterAPass(form), QStringLiteral("1,2"));
     const std::wstring name = section.toStdWString();
-    SendMessageW(reinterpret_cast<HWND>(window_.winId()), message, 0,
+    SendMessageW(reinterpret_cast<HWND>(form.winId()), message, 0,
                  section.isNull() ? 0 : reinterpret_cast<LPARAM>(name.c_str()));
     QCOMPARE(GetThreadLocale(), GetUserDefaultLCID());
-    QCOMPARE(LocaleDecimalSep, '.');
+    findControl<QScrollBar>(form, "ScrollBarWFS").setValue(11);
+    QCOMPARE(wfsAfterAPass(form), QStringLiteral("1.2"));
 }
 
 void SeparatorReloadTest::otherMessagesKeepTheSeparator() {
-    UsePolishSeparator();
-    SendMessageW(reinterpret_cast<HWND>(window_.winId()), WM_TIMECHANGE, 0, 0);
-    SendMessageW(reinterpret_cast<HWND>(window_.winId()), WM_NULL, 0, 0);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    SendMessageW(reinterpret_cast<HWND>(form.winId()), WM_TIMECHANGE, 0, 0);
+    SendMessageW(reinterpret_cast<HWND>(form.winId()), WM_NULL, 0, 0);
     QCOMPARE(GetThreadLocale(), kPolish);
-    QCOMPARE(LocaleDecimalSep, ',');
+    QCOMPARE(wfsAfterAPass(form), QStringLiteral("1,2"));
 }
 
 QTEST_MAIN(SeparatorReloadTest)

@@ -10,13 +10,11 @@
 
 #include "Unit1.h"
 #include "application_title.h"
-#include "decimal_separator.h"
 #include "floating_point.h"
 #include "form_view.h"
 
 void prepareApplication() {
     InitFloatingPoint();
-    LoadDecimalSeparator();
     QApplication::setApplicationDisplayName(kApplicationTitle);
 }
 

@@ -7,8 +7,8 @@
 
 class TForm1;
 
-// What every UI test needs before its first window: the floating-point environment, the
-// separator of the locale the test runs in, and the application title.
+// What every UI test needs before its first window: the floating-point environment and the
+// application title.
 void prepareApplication();
 
 // Shows the window and makes it the active one, as the desktop does with a new window.
