@@ -1,27 +1,15 @@
 #include "auto_size_label.h"
 
+#include <QPainter>
+#include <QStyle>
+
+#include "fitted_text.h"
 #include "readable_text.h"
 
 namespace {
 
 // Between the label's right edge and its parent's: the group frame's line and one pixel.
 constexpr int kFrameMargin = 2;
-
-// A number keeps its exponent, which gives its magnitude, and loses its last mantissa digits
-// instead: "7.043E-13" becomes "7.04…E-13", never ending on the separator before the ellipsis.
-QString shortenedToFit(const QString& caption, const QFontMetrics& metrics, int room) {
-    if (metrics.horizontalAdvance(caption) <= room)
-        return caption;
-    const qsizetype exponent = caption.indexOf(u'E');
-    const QString tail = exponent > 0 ? caption.mid(exponent) : QString();
-    const QString head = exponent > 0 ? caption.left(exponent) : caption;
-    for (qsizetype kept = head.size() - 1; kept > 0; --kept) {
-        const QString shortened = head.left(kept) + QChar(0x2026) + tail;
-        if (head[kept - 1].isDigit() && metrics.horizontalAdvance(shortened) <= room)
-            return shortened;
-    }
-    return metrics.elidedText(caption, Qt::ElideRight, room);
-}
 
 }  // namespace
 
@@ -36,17 +24,38 @@ void AutoSizeLabel::setCaption(const QString& caption) {
 }
 
 void AutoSizeLabel::fitToText() {
-    const QString shown =
-        shortenedToFit(caption_, fontMetrics(), parentWidget()->width() - x() - kFrameMargin);
-    setText(shown);
+    const FittedText fitted =
+        fittedText(caption_, font(), parentWidget()->width() - x() - kFrameMargin);
+    narrowedStretch_.reset();
+    if (fitted.stretch != font().stretch())
+        narrowedStretch_ = fitted.stretch;
+    setText(fitted.text);
     // A shortened value's hint is its whole text; a caption label's own hint stays.
-    if (shown != caption_) {
+    if (fitted.text != caption_) {
         setToolTip(caption_);
     } else if (shortened_) {
         setToolTip(QString());
     }
-    shortened_ = shown != caption_;
-    resize(fontMetrics().size(Qt::TextSingleLine, shown));
+    shortened_ = fitted.text != caption_;
+    resize(QFontMetrics(shownFont()).size(Qt::TextSingleLine, fitted.text));
+}
+
+QFont AutoSizeLabel::shownFont() const {
+    QFont shown = font();
+    if (narrowedStretch_)
+        shown.setStretch(*narrowedStretch_);
+    return shown;
+}
+
+void AutoSizeLabel::paintEvent(QPaintEvent* event) {
+    if (!narrowedStretch_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(shownFont());
+    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                          isEnabled(), text(), foregroundRole());
 }
 
 void AutoSizeLabel::setBackground(const QColor& colour) {

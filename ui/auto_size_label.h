@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 
 // A label that is exactly as large as its one line of text and paints its whole rectangle in
 // its background colour, so that a highlight covers the text and nothing more. Its left and
 // top edges stay where they are when the text changes. A caption too wide for the room left
-// to it in its parent is shown shortened with an ellipsis, never cut at the parent's edge, and
-// then the whole caption is its hint.
+// to it in its parent is drawn narrower, in the widest stretch of its font that fits, so that
+// a number keeps every digit; only a number that fits no stretch loses digits, rounded and
+// marked (see fitted_text.h), and then the whole caption is its hint.
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
   public:
@@ -15,11 +17,17 @@ class AutoSizeLabel : public QLabel {
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }  // whole, as set; text() is as shown
     void fitToText();                                    // again, after a change of font or place
+    // The label's font as its text is drawn: narrowed where the text needs it.
+    QFont shownFont() const;
     // A background other than the theme's takes black or white text wherever the theme's own
     // text would not read on it.
     void setBackground(const QColor& colour);
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     QString caption_;
+    std::optional<int> narrowedStretch_;  // none: the font's own
     bool shortened_ = false;
 };

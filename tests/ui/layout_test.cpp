@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "Unit1.h"
+#include "auto_size_label.h"
+#include "form_view.h"
 #include "radio_group.h"
 #include "window_test_support.h"
 
@@ -52,6 +54,8 @@ class LayoutTest : public QObject {
     void captionsClearTheirValues();
     void fieldsAndButtonsDoNotCollide();
     void highlightCoversExactlyTheText();
+    void widestValuesShowWhole_data();
+    void widestValuesShowWhole();
 };
 
 // Every control where the window's layout puts it, at the layout's text height of 16 pixels.
@@ -278,6 +282,105 @@ void LayoutTest::highlightCoversExactlyTheText() {
         widths << block.width();
     }
     QVERIFY2(widths[0] != widths[1], "the block follows its figure");
+}
+
+// Inputs at the reader's limits and the widest figures they give. The widest are ten
+// characters, "d.dddE-ddd", which every value but WFS and the attenuations reaches; the
+// smallest Robc and Pnad end the pass with an error after Uwe_przep's caption, and the largest
+// Robc, Pnad and Rg overflow before any caption, so their neighbours stand in for them.
+void LayoutTest::widestValuesShowWhole_data() {
+    QTest::addColumn<QString>("robc");
+    QTest::addColumn<QString>("pnad");
+    QTest::addColumn<int>("rgItem");
+    QTest::addColumn<QString>("rg");
+    QTest::addColumn<QStringList>("widest");  // "label position figure"
+    QTest::newRow("smallest Robc and Pnad")
+        << "5e-324"
+        << "5e-324" << 0 << "500"
+        << QStringList{"LabelR1R3 11 9.881E-324", "LabelR2 11 9.881E-324", "LabelTlumdB 11 12.04",
+                       "LabelWFS 11 1.1"};
+    QTest::newRow("smallest normal Robc")
+        << "2.225e-308"
+        << "1e-10" << 0 << "500"
+        << QStringList{"LabelR1R3 11 3.467E-308",   "LabelR2 11 4.855E-308",
+                       "LabelUwenom 11 1.492E-159", "LabelUweprzep 11 1.492E-159",
+                       "LabelTlumdB 88 0.9913",     "LabelTlumU 11 4.583",
+                       "LabelTlumP 13 7.667"};
+    QTest::newRow("smallest normal Pnad")
+        << "1e-10"
+        << "2.225e-308" << 0 << "500"
+        << QStringList{"LabelPR1 11 1.428E-308",      "LabelPR2 12 1.476E-308",
+                       "LabelPR3 11 2.478E-309",      "LabelIwenom 11 1.492E-149",
+                       "LabelIweprzet 11 1.641E-149", "LabelPweinf 11 2.023E-308",
+                       "LabelPwe0 11 2.447E-308"};
+    QTest::newRow("large Robc, small Pnad")
+        << "1e300"
+        << "1e-300" << 1 << "500"
+        << QStringList{"LabelR1R3 11 1.558E300", "LabelPR1 11 7.043E-301",
+                       "LabelIweprzet 11 1.048E-300"};
+    QTest::newRow("low power") << "50"
+                               << "1e-5" << 1 << "500"
+                               << QStringList{"LabelIwenom 11 0.0004472",
+                                              "LabelIweprzet 11 0.0004685",
+                                              "LabelPwe0 11 9.977E-6"};
+    QTest::newRow("largest typed Rg that passes")
+        << "50"
+        << "100" << 2 << "1e300" << QStringList{"LabelUweprzep 11 77.78", "LabelPweinf 100 1000"};
+    QTest::newRow("smallest typed Rg")
+        << "50"
+        << "100" << 2 << "5e-324" << QStringList{"LabelIweprzet 11 1.556", "LabelPwe0 100 1000"};
+}
+
+// At every scroll position each value is shown whole, within its room up to the group's frame;
+// where a figure needs a narrower stretch, it is drawn exactly as a label in that narrower font
+// draws it.
+void LayoutTest::widestValuesShowWhole() {
+    QFETCH(QString, robc);
+    QFETCH(QString, pnad);
+    QFETCH(int, rgItem);
+    QFETCH(QString, rg);
+    QFETCH(QStringList, widest);
+    TForm1 form;
+    form.show();
+    BoxCatcher catcher;  // the smallest inputs end every pass with an error
+    // On its indicator: EditRg covers the third item's right part.
+    QRadioButton& item = *findControl<RadioGroup>(form, "RadioGroupRg").button(rgItem);
+    QTest::mouseClick(&item, Qt::LeftButton, {}, QPoint(8, item.height() / 2));
+    replaceText(findControl<QLineEdit>(form, "EditRg"), rg);
+    replaceText(findControl<QLineEdit>(form, "LabeledEditPnad"), pnad);
+    replaceText(findControl<QLineEdit>(form, "LabeledEditRobc"), robc);
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
+    for (int position = 11; position <= 100; ++position) {
+        bar.setValue(position);
+        for (const char* name : kValueLabelNames) {
+            const auto& label = findControl<AutoSizeLabel>(form, name);
+            const QString at = QStringLiteral("%1 at %2: \"%3\" for \"%4\", %5 px from %6 in %7")
+                                   .arg(name)
+                                   .arg(position)
+                                   .arg(label.text(), label.caption())
+                                   .arg(label.width())
+                                   .arg(label.x())
+                                   .arg(label.parentWidget()->width());
+            QVERIFY2(label.text() == label.caption(), qPrintable(at));
+            QVERIFY2(label.geometry().right() < label.parentWidget()->width() - 2, qPrintable(at));
+        }
+        for (const QString& expected : widest) {
+            const QStringList parts = expected.split(u' ');
+            if (parts[1].toInt() != position)
+                continue;
+            auto& label = findControl<AutoSizeLabel>(form, parts[0]);
+            QCOMPARE(label.caption(), parts[2]);
+            QVERIFY(label.accessibleName().endsWith(u' ' + parts[2]));
+            QWidget roomy;
+            roomy.resize(1000, 100);
+            AutoSizeLabel reference(&roomy);
+            reference.setFont(label.shownFont());
+            reference.setPalette(label.palette());
+            reference.setCaption(label.text());
+            QCOMPARE(reference.size(), label.size());
+            QVERIFY2(reference.grab().toImage() == label.grab().toImage(), qPrintable(expected));
+        }
+    }
 }
 
 QTEST_MAIN(LayoutTest)

@@ -1,8 +1,7 @@
 // The window reads the same on any desktop: highlighted values stay legible on a dark theme,
-// the desktop's style changes nothing but the colours, the focused scroll bar shows its focus,
-// and a value too long for its room is shortened visibly rather than cut into another number.
+// the desktop's style changes nothing but the colours, and the focused scroll bar shows its
+// focus.
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -72,8 +71,6 @@ class WindowLookTest : public QObject {
     void desktopStyleChangesNothing_data();
     void desktopStyleChangesNothing();
     void focusedScrollBarShowsItsFocus();
-    void longValueIsShortenedVisibly_data();
-    void longValueIsShortenedVisibly();
 };
 
 void WindowLookTest::highlightedValuesReadOnADarkTheme_data() {
@@ -149,62 +146,6 @@ void WindowLookTest::focusedScrollBarShowsItsFocus() {
     findControl<QLineEdit>(form, "LabeledEditRobc").setFocus();
     QVERIFY(!bar.hasFocus());
     QVERIFY(bar.grab().toImage() != focused);
-}
-
-void WindowLookTest::longValueIsShortenedVisibly_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("value");
-    QTest::newRow("PR1 with Pnad 1e-12") << "LabeledEditPnad"
-                                         << "1e-12"
-                                         << "LabelPR1"
-                                         << "7.043E-13";
-    QTest::newRow("R1 with Robc 1.23e-200") << "LabeledEditRobc"
-                                            << "1.23e-200"
-                                            << "LabelR1R3"
-                                            << "1.917E-200";
-    QTest::newRow("Iwe_przet with Robc 1.23e-200") << "LabeledEditRobc"
-                                                   << "1.23e-200"
-                                                   << "LabelIweprzet"
-                                                   << "9.446E100";
-    QTest::newRow("a short value as it is") << "LabeledEditPnad"
-                                            << "1e-12"
-                                            << "LabelTlumU"
-                                            << "4.583";
-}
-
-// The value stays inside its group's frame. Shown whole where it fits, else shortened with an
-// ellipsis, which no number contains; the whole value is then its hint, and the screen reader
-// has it either way.
-void WindowLookTest::longValueIsShortenedVisibly() {
-    QFETCH(QString, field);
-    QFETCH(QString, input);
-    QFETCH(QString, label);
-    QFETCH(QString, value);
-    TForm1 form;
-    form.show();
-    replaceText(findControl<QLineEdit>(form, field), input);
-    const QLabel& shown = findControl<QLabel>(form, label);
-    QVERIFY2(shown.geometry().right() < shown.parentWidget()->width() - 2,
-             qPrintable(QStringLiteral("right edge %1 in a group %2 wide")
-                            .arg(shown.geometry().right())
-                            .arg(shown.parentWidget()->width())));
-    QCOMPARE(shown.size(), shown.fontMetrics().size(Qt::TextSingleLine, shown.text()));
-    if (shown.text() == value) {
-        QVERIFY(shown.toolTip().isEmpty());
-    } else {
-        QVERIFY2(shown.text().contains(QChar(0x2026)), qPrintable(shown.text()));
-        QCOMPARE(shown.toolTip(), value);
-    }
-    const QString name =
-        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&shown))->text(QAccessible::Name);
-    QVERIFY2(name.endsWith(QStringLiteral(" ") + value), qPrintable(name));
-
-    // A short value again is shown whole, with no hint.
-    replaceText(findControl<QLineEdit>(form, field), QStringLiteral("1"));
-    QCOMPARE(shown.toolTip(), QString());
-    QVERIFY(!shown.text().contains(QChar(0x2026)));
 }
 
 QTEST_MAIN(WindowLookTest)
