@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
+#include <QStyleOptionMenuItem>
 
 namespace {
 constexpr int kHintPauseMilliseconds = 500;
@@ -32,4 +33,20 @@ void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
         painter->restore();
     }
+}
+
+void FormStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    // Fusion highlights a bar item only while its drop-down is open, and these commands have
+    // none: a selected one is drawn as an open one.
+    if (element == CE_MenuBarItem && option->state.testFlag(State_Selected) &&
+        option->state.testFlag(State_Enabled)) {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            QStyleOptionMenuItem selected = *item;
+            selected.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &selected, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }

@@ -5,8 +5,9 @@
 // The style the window was laid out for, Fusion, whatever style the desktop imposes; the
 // colours stay the desktop's. On top of it, the window's timing and scroll bar conduct: a hint
 // appears once the pointer has rested 500 ms over its control, a click in a scroll bar's
-// trough steps rather than jumping to the pointer, and a scroll bar with the keyboard focus is
-// framed in the highlight colour, which Fusion would not show.
+// trough steps rather than jumping to the pointer, a scroll bar with the keyboard focus is
+// framed in the highlight colour, and a selected menu-bar command (by Alt and the arrow keys,
+// or under the pointer) is drawn in the highlight colours, neither of which Fusion would show.
 class FormStyle : public QProxyStyle {
   public:
     FormStyle();
@@ -15,6 +16,8 @@ class FormStyle : public QProxyStyle {
                   QStyleHintReturn* returnData) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 };
 
 // How long a hint stays up.

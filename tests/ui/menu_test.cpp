@@ -27,6 +27,8 @@ class MenuTest : public QObject {
     void aboutDescribesTheMethod();
     void closeEndsWithoutAQuestion_data();
     void closeEndsWithoutAQuestion();
+    void altSelectsACommandVisibly_data();
+    void altSelectsACommandVisibly();
 };
 
 void MenuTest::commandsSitInTheBar() {
@@ -111,6 +113,49 @@ void MenuTest::closeEndsWithoutAQuestion() {
     }
     // The process's end is program_exit_test's: here no loop runs to end.
     QVERIFY(!form.isVisible());
+    QCOMPARE(catcher.boxes().size(), 0);
+}
+
+void MenuTest::altSelectsACommandVisibly_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<Qt::Key>("leave");
+    QTest::newRow("from Robc, Esc") << "LabeledEditRobc" << Qt::Key_Escape;
+    QTest::newRow("from Robc, Alt again") << "LabeledEditRobc" << Qt::Key_Alt;
+    QTest::newRow("from the scroll bar, Esc") << "ScrollBarWFS" << Qt::Key_Escape;
+}
+
+// Alt alone selects "Zakończ", and the bar shows it: the item is drawn in the highlight colours,
+// and so is "O programie" after Right. Esc or Alt again leaves the bar, unhighlighted, with the
+// focus back on the control that had it and nothing run.
+void MenuTest::altSelectsACommandVisibly() {
+    QFETCH(QString, focused);
+    QFETCH(Qt::Key, leave);
+    TForm1 form;
+    showActive(form);
+    QWidget& control = findControl(form, focused);
+    control.setFocus();
+    auto& bar = findControl<QMenuBar>(form, "MainMenu1");
+    const auto look = [&bar](const char* name) {
+        return bar.grab(bar.actionGeometry(&menuCommand(*Form1, name))).toImage();
+    };
+    const QImage closeAtRest = look("Zakocz1");
+    const QImage aboutAtRest = look("Oprogramie1");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+    QCOMPARE(bar.activeAction(), &menuCommand(form, "Zakocz1"));
+    QVERIFY(look("Zakocz1") != closeAtRest);
+    QCOMPARE(look("Oprogramie1"), aboutAtRest);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(bar.activeAction(), &menuCommand(form, "Oprogramie1"));
+    QCOMPARE(look("Zakocz1"), closeAtRest);
+    QVERIFY(look("Oprogramie1") != aboutAtRest);
+
+    BoxCatcher catcher;
+    QTest::keyClick(QApplication::focusWidget(), leave);
+    QCOMPARE(QApplication::focusWidget(), &control);
+    QCOMPARE(bar.activeAction(), nullptr);
+    QCOMPARE(look("Oprogramie1"), aboutAtRest);
+    QVERIFY(form.isVisible());
     QCOMPARE(catcher.boxes().size(), 0);
 }
 
