@@ -1,0 +1,78 @@
+// The page's start: the module, the window built from its layout table, and the recalculation
+// pass run on every change as the desktop window runs it.
+import {Form} from "./form.js";
+import {MessageBox} from "./message_box.js";
+import {PageViewMethods} from "./page_view.js";
+import {drawSharpSchematic, renderLabelGlyph} from "./schematic.js";
+
+// The separator of the browser's language: a comma for Polish, a point for English. A separator
+// longer than one character gives the point, as on the desktop.
+export function decimalSeparatorOf(language) {
+  const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === "decimal");
+  return part && part.value.length === 1 ? part.value : ".";
+}
+
+async function start() {
+  const module = await createFerrowid();
+  const separator = decimalSeparatorOf(navigator.language);
+  const box = new MessageBox(document.getElementById("box"));
+  const client = document.getElementById("client");
+
+  let recalculate = () => {};
+  const form = new Form(module.layoutTable(), client, () => recalculate());
+  form.scrollBar.show();
+
+  const View = module.RecalculationView.extend("RecalculationView", PageViewMethods);
+  const view = new View();
+  view.attach(form, box, document.getElementById("announcer"));
+  const design = new module.Design();
+  recalculate = () => {
+    view.beginPass();
+    module.recalculateDesign(design, view, separator);
+    view.endPass();
+  };
+  recalculate();
+
+  // The menu: "Zakończ" ends the program, "O programie" shows the description.
+  const end = () => {
+    window.close();
+    // A tab the user opened cannot be closed by its page: the program ends there by leaving.
+    setTimeout(() => location.replace("about:blank"), 100);
+  };
+  const about = () => box.show(module.aboutText);
+  // The bar is one tab stop; the arrow keys move between its two commands.
+  const items = [...document.querySelectorAll("#MainMenu1 [role=menuitem]")];
+  items.forEach((item, index) => item.addEventListener("keydown", (event) => {
+    const step = {ArrowLeft: -1, ArrowRight: 1}[event.key];
+    if (!step)
+      return;
+    const next = items[(index + step + items.length) % items.length];
+    item.tabIndex = -1;
+    next.tabIndex = 0;
+    next.focus();
+    event.preventDefault();
+  }));
+  document.getElementById("Zakocz1").addEventListener("click", end);
+  document.getElementById("Oprogramie1").addEventListener("click", about);
+  document.addEventListener("keydown", (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey || box.isOpen)
+      return;
+    const command = {KeyZ: end, KeyO: about}[event.code];
+    if (command) {
+      event.preventDefault();
+      command();
+    }
+  });
+
+  form.scrollBar.element.focus();
+  document.documentElement.dataset.ready = "true";
+
+  module.renderLabelGlyph = renderLabelGlyph;
+  await document.fonts.load('16px "Liberation Sans"');
+  drawSharpSchematic(module, form.picture);
+  if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("sw.js");
+}
+
+if (typeof document !== "undefined")
+  start();

@@ -1,0 +1,191 @@
+// Builds the window's controls from the layout table the module exports: every component at
+// its table place in CSS pixels, in its parent, with its caption, hint and accessible name.
+import {ScrollBar} from "./scroll_bar.js";
+
+const kFontClass = {large: "large", legend: "legend", "": ""};
+const kCaptionGap = 3;     // a labelled field's caption ends this far above the field
+const kCaptionHeight = 16; // the window font's line
+const kCellHeight = 16;    // the radio group's caption row
+
+// Whether the Tab key is moving the focus just now.
+let tabbing = false;
+document.addEventListener("keydown", (event) => { tabbing = event.key === "Tab"; }, true);
+document.addEventListener("keyup", () => { tabbing = false; }, true);
+
+function place(element, c, {size = true} = {}) {
+  element.classList.add("c");
+  element.style.left = `${c.left}px`;
+  element.style.top = `${c.top}px`;
+  if (size) {
+    element.style.width = `${c.width}px`;
+    element.style.height = `${c.height}px`;
+  }
+  element.id = c.name;
+  return element;
+}
+
+function framed(element, captionText) {
+  const frame = document.createElement("div");
+  frame.className = "frame";
+  const caption = document.createElement("span");
+  caption.className = "caption";
+  caption.id = `${element.id}Caption`;
+  caption.textContent = captionText;
+  element.append(frame, caption);
+  element.setAttribute("aria-labelledby", caption.id);
+}
+
+// The radio buttons share the height below the caption row; the remainder of the division is
+// split above and below them.
+function radioRows(c, count) {
+  const shared = c.height - kCellHeight - 5;
+  const rowHeight = Math.floor(shared / count);
+  const first = kCellHeight + 1 + Math.floor((shared % count) / 2);
+  return Array.from({length: count}, (_, row) => ({
+    left: 8, top: first + row * rowHeight, width: c.width - 10, height: rowHeight,
+  }));
+}
+
+export class Form {
+  constructor(table, client, onChange) {
+    this.fields = {};      // name -> input
+    this.outputs = {};     // name -> output
+    this.radios = [];
+    this.scrollBar = null;
+    const created = new Map([[null, {element: client, children: []}]]);
+    table.forEach((c, index) => {
+      const element = this.create(c, onChange);
+      element.style.zIndex = String(index);  // a later sibling lies over an earlier one
+      created.set(c.name, {element, children: [], tabOrder: c.tabOrder});
+      created.get(c.parent).children.push(created.get(c.name));
+    });
+    // Keyboard focus follows the tab order among siblings: the focusable ones take the places
+    // that focusable siblings hold in creation order.
+    for (const {element, children} of created.values()) {
+      const focusable = children.filter((child) => child.tabOrder >= 0);
+      const ordered = [...focusable].sort((a, b) => a.tabOrder - b.tabOrder);
+      let next = 0;
+      for (const child of children)
+        element.append(child.tabOrder >= 0 ? ordered[next++].element : child.element);
+    }
+  }
+
+  create(c, onChange) {
+    switch (c.kind) {
+      case "TPanel": {
+        const panel = place(document.createElement("div"), c);
+        panel.classList.add("panel", `fill-${c.fill}`);
+        if (c.hint)
+          panel.title = c.hint;
+        if (c.accessibleName) {
+          panel.setAttribute("role", "img");
+          panel.setAttribute("aria-label", c.accessibleName);
+        }
+        return panel;
+      }
+      case "TGroupBox": {
+        const group = place(document.createElement("section"), c);
+        framed(group, c.caption);
+        return group;
+      }
+      case "TLabel": {
+        // A label that shows a value is a named output; the others are static text.
+        const isValue = c.accessibleName !== null;
+        const label = place(document.createElement(isValue ? "output" : "span"), c, {size: false});
+        label.classList.add("label", "fill-face");
+        if (kFontClass[c.font])
+          label.classList.add(kFontClass[c.font]);
+        label.textContent = c.caption;
+        if (c.hint)
+          label.title = c.hint;
+        if (isValue) {
+          label.setAttribute("aria-live", "off");
+          label.setAttribute("aria-label", c.accessibleName);
+          label.dataset.name = c.accessibleName;
+          this.outputs[c.name] = label;
+        }
+        return label;
+      }
+      case "TLabeledEdit":
+      case "TEdit": {
+        const field = place(document.createElement("input"), c);
+        field.type = "text";
+        field.className += " edit";
+        field.value = c.caption;
+        field.spellcheck = false;
+        field.autocomplete = "off";
+        field.inputMode = "decimal";
+        field.addEventListener("input", onChange);
+        // Entering a field by the Tab key selects its text; a click places the caret, and the
+        // focus coming back from a closed box leaves the text as it was.
+        field.addEventListener("focus", () => {
+          if (tabbing)
+            field.select();
+        });
+        this.fields[c.name] = field;
+        if (c.kind === "TEdit") {
+          field.setAttribute("aria-label", c.accessibleName ?? c.caption);
+          return field;
+        }
+        // The caption label: the field's left edge, its bottom 3 pixels above the field.
+        const caption = document.createElement("label");
+        caption.className = "c label";
+        caption.id = `${c.name}Label`;
+        caption.htmlFor = c.name;
+        caption.textContent = c.editLabel;
+        caption.title = c.editLabelHint ?? "";
+        caption.style.left = `${c.left}px`;
+        caption.style.top = `${c.top - kCaptionGap - kCaptionHeight}px`;
+        const holder = document.createElement("div");
+        holder.style.display = "contents";
+        holder.append(caption, field);
+        return holder;
+      }
+      case "TScrollBar": {
+        const bar = place(document.createElement("div"), c);
+        bar.setAttribute("aria-label", c.accessibleName);
+        this.scrollBar = new ScrollBar(bar, c.minimum, c.position, onChange);
+        return bar;
+      }
+      case "TRadioGroup": {
+        const group = place(document.createElement("div"), c);
+        group.setAttribute("role", "radiogroup");
+        framed(group, c.caption);
+        const items = c.items.split("\n");
+        radioRows(c, items.length).forEach((row, index) => {
+          const item = document.createElement("label");
+          item.className = "c radio-item";
+          Object.assign(item.style, {
+            left: `${row.left}px`, top: `${row.top}px`,
+            width: `${row.width}px`, height: `${row.height}px`,
+          });
+          const radio = document.createElement("input");
+          radio.type = "radio";
+          radio.name = c.name;
+          radio.value = String(index);
+          radio.checked = index === c.itemIndex;
+          radio.addEventListener("change", onChange);
+          const text = document.createElement("span");
+          text.textContent = items[index];
+          item.append(radio, text);
+          group.append(item);
+          this.radios.push(radio);
+        });
+        return group;
+      }
+      case "TImage": {
+        const box = place(document.createElement("div"), c);
+        box.classList.add("image");
+        const picture = document.createElement("img");
+        picture.src = "schematic.jpg";
+        picture.alt = c.accessibleName ?? "";
+        picture.width = 463;
+        picture.height = 199;
+        box.append(picture);
+        this.picture = picture;
+        return box;
+      }
+    }
+    throw new Error(`unknown component kind ${c.kind}`);
+  }
+}

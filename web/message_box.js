@@ -1,0 +1,29 @@
+// The modal message and error boxes: the text, one OK button that Enter and Esc both work, and
+// the focus back where it was once the box is closed. While a box is open the rest of the page is
+// inert, so no input reaches the window.
+export class MessageBox {
+  constructor(dialog) {
+    this.dialog = dialog;
+    this.text = dialog.querySelector("#box-text");
+    this.returnFocus = null;
+    dialog.addEventListener("close", () => {
+      const target = this.returnFocus;
+      this.returnFocus = null;
+      if (target && target.isConnected)
+        target.focus({preventScroll: true});
+    });
+  }
+
+  get isOpen() {
+    return this.dialog.open;
+  }
+
+  show(message, {error = false} = {}) {
+    this.returnFocus = document.activeElement;
+    this.text.textContent = message;
+    this.dialog.classList.toggle("error", error);
+    this.dialog.setAttribute("role", error ? "alertdialog" : "dialog");
+    this.dialog.showModal();
+    this.dialog.querySelector("button").focus();
+  }
+}

@@ -1,0 +1,155 @@
+// The page's WebAssembly module: the window's layout table and the recalculation pass, with the
+// page as the pass's view. Nothing of either is repeated in JavaScript.
+#include <emscripten/bind.h>
+
+#include <string>
+
+#include "about_text.h"
+#include "application_title.h"
+#include "errors.h"
+#include "full_stop.h"
+#include "layout_table.h"
+#include "recalculation_pass.h"
+#include "schematic_drawing.h"
+
+namespace {
+
+using emscripten::val;
+
+const char* kindName(ComponentClass kind) {
+    switch (kind) {
+        case ComponentClass::TPanel:
+            return "TPanel";
+        case ComponentClass::TGroupBox:
+            return "TGroupBox";
+        case ComponentClass::TLabel:
+            return "TLabel";
+        case ComponentClass::TLabeledEdit:
+            return "TLabeledEdit";
+        case ComponentClass::TEdit:
+            return "TEdit";
+        case ComponentClass::TScrollBar:
+            return "TScrollBar";
+        case ComponentClass::TRadioGroup:
+            return "TRadioGroup";
+        case ComponentClass::TImage:
+            return "TImage";
+    }
+    return "";
+}
+
+const char* fontName(OwnFont font) {
+    return font == OwnFont::Large ? "large" : font == OwnFont::Legend ? "legend" : "";
+}
+
+const char* highlightName(Highlight highlight) {
+    return highlight == Highlight::clYellow ? "yellow"
+           : highlight == Highlight::clRed  ? "red"
+                                            : "face";
+}
+
+val textOrNull(const char* text) { return text != nullptr ? val(std::string(text)) : val::null(); }
+
+// The table as an array of plain objects, one per component in creation order.
+val layout() {
+    val components = val::array();
+    for (const Component& c : layoutTable()) {
+        val component = val::object();
+        component.set("name", std::string(c.name));
+        component.set("kind", std::string(kindName(c.kind)));
+        component.set("parent", textOrNull(c.parent));
+        component.set("left", c.bounds.left);
+        component.set("top", c.bounds.top);
+        component.set("width", c.bounds.width);
+        component.set("height", c.bounds.height);
+        component.set("caption", std::string(c.caption));
+        component.set("hint", textOrNull(c.hint));
+        component.set("tabOrder", c.tabOrder);
+        component.set("accessibleName", textOrNull(c.accessibleName));
+        component.set("font", std::string(fontName(c.font)));
+        component.set("fill", std::string(highlightName(c.fill)));
+        component.set("editLabel", textOrNull(c.editLabel));
+        component.set("editLabelHint", textOrNull(c.editLabelHint));
+        component.set("items", textOrNull(c.items));
+        component.set("itemIndex", c.itemIndex);
+        component.set("minimum", c.minimum);
+        component.set("position", c.position);
+        components.call<void>("push", component);
+    }
+    return components;
+}
+
+// The pass's view, implemented by the page in JavaScript; enumerations cross as their numbers,
+// and an Rg choice of -1 is none.
+class PageView : public emscripten::wrapper<RecalculationView> {
+  public:
+    EMSCRIPTEN_WRAPPER(PageView);
+
+    std::string inputText(InputText input) const override {
+        return call<std::string>("inputText", static_cast<int>(input));
+    }
+    int wfsTenths() const override { return call<int>("wfsTenths"); }
+    std::optional<RgChoice> rgChoice() const override {
+        const int item = call<int>("rgChoice");
+        if (item < 0)
+            return std::nullopt;
+        return static_cast<RgChoice>(item);
+    }
+    void showValue(ShownValue value, const std::string& text) override {
+        call<void>("showValue", static_cast<int>(value), text);
+    }
+    void showOverload(ShownValue value, Overload overload) override {
+        call<void>("showOverload", static_cast<int>(value), static_cast<int>(overload));
+    }
+    // The page opens a modal dialog and returns at once: every message ends its pass, so
+    // nothing of the pass runs after it, and the dialog keeps the page inert until it closes.
+    void showInformation(const std::string& message) override {
+        call<void>("showInformation", message);
+    }
+    void showError(const std::string& message) { call<void>("showError", message); }
+};
+
+// The schematic drawn for a screen of the given device pixel ratio, as RGBA rows for a canvas.
+val schematic(double ratio) {
+    const Raster raster = drawSchematic(ratio);
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(std::size_t(raster.width()) * raster.height() * 4);
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
+            const Rgb pixel = raster.at(x, y);
+            rgba.insert(rgba.end(), {pixel.r, pixel.g, pixel.b, 255});
+        }
+    }
+    val drawing = val::object();
+    drawing.set("width", raster.width());
+    drawing.set("height", raster.height());
+    drawing.set("pixels", val::global("Uint8Array").new_(emscripten::typed_memory_view(rgba.size(), rgba.data())).call<val>("slice"));
+    return drawing;
+}
+
+// One pass, as the window's handler runs it: an error ends the pass and goes to the view's
+// error box, with its full stop.
+void recalculate(TDaneTlumika& design, PageView& view, const std::string& separator) {
+    try {
+        recalculateDesign(design, view, separator.empty() ? '.' : separator[0]);
+    } catch (const Exception& error) {
+        view.showError(withFullStop(error.message()));
+    } catch (const std::exception& error) {
+        view.showError(withFullStop(error.what()));
+    }
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(ferrowid) {
+    emscripten::function("layoutTable", &layout);
+    emscripten::constant("clientWidth", kClientWidth);
+    emscripten::constant("clientHeight", kClientHeight);
+    emscripten::constant("aboutText", std::string(kAboutText));
+    emscripten::constant("applicationTitle", std::string(kApplicationTitle));
+    emscripten::class_<TDaneTlumika>("Design").constructor<>();
+    emscripten::class_<RecalculationView>("RecalculationView")
+        .allow_subclass<PageView>("PageView");
+    emscripten::function("recalculateDesign", &recalculate);
+    emscripten::function("drawSchematic", &schematic);
+}

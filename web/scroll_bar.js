@@ -1,0 +1,139 @@
+// The horizontal scroll bar: a position from its minimum to 100 in steps of 1, by its arrow
+// buttons, its trough, its thumb and the keys. onChange runs only when the position changes.
+const kMaximum = 100;
+const kRepeatDelay = 400;  // ms before a held button or trough repeats its step
+const kRepeatInterval = 50;
+
+export class ScrollBar {
+  constructor(element, minimum, position, onChange) {
+    this.element = element;
+    this.minimum = minimum;
+    this.position = position;
+    this.onChange = onChange;
+    element.classList.add("scrollbar");
+    element.tabIndex = 0;
+    element.setAttribute("role", "slider");
+    element.setAttribute("aria-orientation", "horizontal");
+    element.setAttribute("aria-valuemin", String(minimum));
+    element.setAttribute("aria-valuemax", String(kMaximum));
+    this.back = this.part("arrow back");
+    this.trough = this.part("trough");
+    this.forward = this.part("arrow forward");
+    this.thumb = document.createElement("div");
+    this.thumb.className = "thumb";
+    this.trough.append(this.thumb);
+    this.bindKeys();
+    this.bindPointer();
+    this.show();
+  }
+
+  part(className) {
+    const part = document.createElement("div");
+    part.className = className;
+    this.element.append(part);
+    return part;
+  }
+
+  setPosition(position) {
+    const clamped = Math.min(kMaximum, Math.max(this.minimum, position));
+    if (clamped === this.position)
+      return;
+    this.position = clamped;
+    this.show();
+    this.onChange();
+  }
+
+  // The value as the screen reader says it, set by the page once the value's text is known.
+  setValueText(text) {
+    this.element.setAttribute("aria-valuetext", text);
+  }
+
+  show() {
+    this.element.setAttribute("aria-valuenow", String(this.position));
+    const travel = this.trough.clientWidth - this.thumb.offsetWidth;
+    const share = (this.position - this.minimum) / (kMaximum - this.minimum);
+    this.thumb.style.left = `${Math.round(share * Math.max(travel, 0))}px`;
+  }
+
+  bindKeys() {
+    const steps = {
+      ArrowLeft: -1, ArrowUp: -1, PageUp: -1,
+      ArrowRight: 1, ArrowDown: 1, PageDown: 1,
+    };
+    this.element.addEventListener("keydown", (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey)
+        return;
+      if (event.key in steps)
+        this.setPosition(this.position + steps[event.key]);
+      else if (event.key === "Home")
+        this.setPosition(this.minimum);
+      else if (event.key === "End")
+        this.setPosition(kMaximum);
+      else
+        return;
+      event.preventDefault();
+    });
+  }
+
+  // A held button or trough steps at once, then repeats; the trough stops once the thumb has
+  // reached the pointer.
+  holdRepeating(event, step) {
+    event.preventDefault();
+    this.element.focus();
+    let timer = 0;
+    const repeat = (delay) => {
+      if (!step())
+        return;
+      timer = setTimeout(() => repeat(kRepeatInterval), delay);
+    };
+    const stop = () => {
+      clearTimeout(timer);
+      window.removeEventListener("pointerup", stop);
+      window.removeEventListener("pointercancel", stop);
+    };
+    window.addEventListener("pointerup", stop);
+    window.addEventListener("pointercancel", stop);
+    repeat(kRepeatDelay);
+  }
+
+  bindPointer() {
+    const stepBy = (delta) => () => {
+      this.setPosition(this.position + delta);
+      return true;
+    };
+    this.back.addEventListener("pointerdown", (e) => this.holdRepeating(e, stepBy(-1)));
+    this.forward.addEventListener("pointerdown", (e) => this.holdRepeating(e, stepBy(1)));
+    this.trough.addEventListener("pointerdown", (event) => {
+      if (event.target === this.thumb)
+        return;
+      const pointerX = event.clientX;
+      this.holdRepeating(event, () => {
+        const thumb = this.thumb.getBoundingClientRect();
+        if (pointerX >= thumb.left && pointerX < thumb.right)
+          return false;
+        this.setPosition(this.position + (pointerX < thumb.left ? -1 : 1));
+        return true;
+      });
+    });
+    this.thumb.addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      this.element.focus();
+      this.thumb.setPointerCapture(event.pointerId);
+      const grab = event.clientX - this.thumb.getBoundingClientRect().left;
+      const move = (moved) => {
+        const trough = this.trough.getBoundingClientRect();
+        const travel = trough.width - this.thumb.offsetWidth;
+        const share = (moved.clientX - grab - trough.left) / travel;
+        this.setPosition(this.minimum + Math.round(share * (kMaximum - this.minimum)));
+      };
+      const release = () => {
+        this.thumb.removeEventListener("pointermove", move);
+        this.thumb.removeEventListener("pointerup", release);
+        this.thumb.removeEventListener("pointercancel", release);
+      };
+      this.thumb.addEventListener("pointermove", move);
+      this.thumb.addEventListener("pointerup", release);
+      this.thumb.addEventListener("pointercancel", release);
+    });
+  }
+}
