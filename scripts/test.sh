@@ -16,7 +16,8 @@ ctest --test-dir "$build_dir" --output-on-failure -j2
 # fuzz       | the libFuzzer targets, 25 s each from the corpus    | -                | -
 # package    | the .deb passes lintian, installs and runs on a     | debootstrap,     | the clean root,
 #            | clean Debian 12 root                                | chroot, mounts   | apt's downloads
-# web        | calc's tests and golden in WebAssembly under Node   | -                | GMP, MPFR for wasm
+# web        | calc's tests and golden in WebAssembly under Node;  | -                | GMP, MPFR for wasm
+#            | the web page in headless Chromium                   |                  |
 # windows    | ferrowid.exe, zip and installer; every test under   | -                | the Windows
 #            | Wine                                                |                  | toolkit
 declare -A stage_packages=(
@@ -25,7 +26,7 @@ declare -A stage_packages=(
     [sanitizers]="clang-14 libclang-rt-14-dev"
     [fuzz]="clang-14 libclang-rt-14-dev"
     [package]="debootstrap lintian dpkg-dev"
-    [web]="emscripten nodejs"
+    [web]="emscripten nodejs chromium python3-fonttools python3-brotli fonts-liberation2"
     [windows]="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest nsis zip xvfb xauth
                openbox xdotool imagemagick"
 )

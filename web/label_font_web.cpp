@@ -11,7 +11,8 @@ GlyphInk renderLabelGlyph(char character, int pixelSize) {
     GlyphInk glyph;
     glyph.width = rendered["width"].as<int>();
     glyph.height = rendered["height"].as<int>();
-    const std::vector<int> ink = emscripten::vecFromJSArray<int>(val::global("Array")["from"](rendered["ink"]));
+    const std::vector<int> ink =
+        emscripten::vecFromJSArray<int>(val::global("Array")["from"](rendered["ink"]));
     glyph.ink.assign(ink.begin(), ink.end());
     return glyph;
 }

@@ -123,7 +123,9 @@ val schematic(double ratio) {
     val drawing = val::object();
     drawing.set("width", raster.width());
     drawing.set("height", raster.height());
-    drawing.set("pixels", val::global("Uint8Array").new_(emscripten::typed_memory_view(rgba.size(), rgba.data())).call<val>("slice"));
+    drawing.set("pixels", val::global("Uint8Array")
+                              .new_(emscripten::typed_memory_view(rgba.size(), rgba.data()))
+                              .call<val>("slice"));
     return drawing;
 }
 
@@ -148,8 +150,7 @@ EMSCRIPTEN_BINDINGS(ferrowid) {
     emscripten::constant("aboutText", std::string(kAboutText));
     emscripten::constant("applicationTitle", std::string(kApplicationTitle));
     emscripten::class_<TDaneTlumika>("Design").constructor<>();
-    emscripten::class_<RecalculationView>("RecalculationView")
-        .allow_subclass<PageView>("PageView");
+    emscripten::class_<RecalculationView>("RecalculationView").allow_subclass<PageView>("PageView");
     emscripten::function("recalculateDesign", &recalculate);
     emscripten::function("drawSchematic", &schematic);
 }
