@@ -32,6 +32,8 @@ async function start() {
     view.endPass();
   };
   recalculate();
+  // The frame that paints the first values: the load time the benchmark measures.
+  requestAnimationFrame(() => performance.mark("ferrowid-values-painted"));
 
   // The menu: "Zakończ" ends the program, "O programie" shows the description.
   const end = () => {

@@ -2,13 +2,20 @@
 // request goes to the network first and falls back to the kept copy, which it also renews.
 const kCache = "ferrowid";
 const kFiles = [
-  "./", "index.html", "style.css", "app.js", "form.js", "message_box.js", "page_view.js",
+  "./", "style.css", "app.js", "form.js", "message_box.js", "page_view.js",
   "schematic.js", "scroll_bar.js", "ferrowid.js", "ferrowid.wasm", "schematic.jpg", "icon.svg",
   "icon-256.png", "LiberationSans-Regular.woff2", "manifest.webmanifest",
 ];
 
+// The files the first visit has just loaded come from the browser's cache, not again from the
+// network.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)));
+  event.waitUntil(caches.open(kCache).then((cache) => Promise.all(kFiles.map(async (file) => {
+    const response = await fetch(file, {cache: "force-cache"});
+    if (!response.ok)
+      throw new Error(`${file}: ${response.status}`);
+    await cache.put(file, response);
+  }))));
   self.skipWaiting();
 });
 

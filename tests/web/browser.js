@@ -9,11 +9,14 @@ import puppeteer from "puppeteer-core";
 export const site = process.env.FERROWID_WEB_SITE ??
     new URL("../../build-web-page/web/site", import.meta.url).pathname;
 
-// Serves the folder on a free port of 127.0.0.1 until close().
+// Serves the folder on a free port of 127.0.0.1 until close(); served() lists the paths it has
+// answered with their whole content (status 200) since the last call.
 export async function serve(folder = site) {
   const server = spawn("/usr/bin/python3",
       ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder],
-      {stdio: ["ignore", "pipe", "ignore"]});
+      {stdio: ["ignore", "pipe", "pipe"]});
+  let log = "";
+  server.stderr.on("data", (chunk) => { log += chunk; });
   const port = await new Promise((resolve, reject) => {
     let seen = "";
     server.stdout.on("data", (chunk) => {
@@ -26,6 +29,11 @@ export async function serve(folder = site) {
   });
   return {
     url: `http://127.0.0.1:${port}/`,
+    served: () => {
+      const paths = [...log.matchAll(/"GET (\S+) HTTP\/[\d.]+" 200 /g)].map((m) => m[1]);
+      log = "";
+      return paths;
+    },
     close: () => new Promise((resolve) => {
       server.once("exit", resolve);
       server.kill();
