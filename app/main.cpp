@@ -1,14 +1,14 @@
 #include <QApplication>
 #include <memory>
 
-#include "Unit1.h"
-#include "application_title.h"
-#include "floating_point.h"
-#include "pictures.h"
-#include "qt_translations.h"
-#include "run_main_window.h"
+#include "app/qt_translations.h"
+#include "app/run_main_window.h"
+#include "calc/floating_point.h"
+#include "resources/pictures.h"
+#include "ui/Unit1.h"
+#include "ui/application_title.h"
 #if defined(_WIN32)
-#include "separator_reload_filter.h"
+#include "app/separator_reload_filter.h"
 #endif
 
 int main(int argc, char* argv[]) {

@@ -1,8 +1,8 @@
-#include "run_main_window.h"
+#include "app/run_main_window.h"
 
 #include <QApplication>
 
-#include "error_display.h"
+#include "ui/error_display.h"
 
 int runMainWindow(const WindowFactory& createWindow) {
     std::unique_ptr<QWidget> window;

@@ -1,4 +1,4 @@
-#include "separator_reload_filter.h"
+#include "app/separator_reload_filter.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "number_text.h"
-#include "recalculation_pass.h"
+#include "calc/number_text.h"
+#include "calc/recalculation_pass.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // image the box then draws (the first paint must stay under 2 ms).
 #include <benchmark/benchmark.h>
 
-#include "pictures.h"
-#include "schematic_picture.h"
+#include "resources/pictures.h"
+#include "ui/schematic_picture.h"
 
 namespace {
 

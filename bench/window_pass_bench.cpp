@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Unit1.h"
-#include "floating_point.h"
+#include "calc/floating_point.h"
+#include "ui/Unit1.h"
 
 namespace {
 

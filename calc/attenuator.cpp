@@ -1,6 +1,6 @@
-#include "attenuator.h"
+#include "calc/attenuator.h"
 
-#include "extended.h"
+#include "calc/extended.h"
 
 namespace {
 

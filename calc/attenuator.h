@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_record.h"
+#include "calc/design_record.h"
 
 // Computes the nineteen results of a design from its four inputs WFS, Robc, Pnad and Rg, in
 // place. The inputs must be valid: WFS one of 1.1 … 10.0, Robc > 0, Pnad > 0, Rg >= 0.

@@ -1,4 +1,4 @@
-#include "correctly_rounded_log10.h"
+#include "calc/correctly_rounded_log10.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "wide_fixed.h"
+#include "calc/wide_fixed.h"
 
 // Ziv's strategy: evaluate log10 in wide fixed point with a proven error bound, and round when
 // the whole interval around the approximation rounds to the same 64-bit value; otherwise try

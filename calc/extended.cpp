@@ -1,4 +1,4 @@
-#include "extended.h"
+#include "calc/extended.h"
 
 #include <cmath>
 #include <string>

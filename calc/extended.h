@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "errors.h"
+#include "calc/errors.h"
 
 #if FERROWID_SOFT_EXTENDED
-#include "extended_soft_bits.h"
+#include "calc/extended_soft_bits.h"
 #else
-#include "extended_native_bits.h"
+#include "calc/extended_native_bits.h"
 #endif
 
 // A number in the 80-bit extended format: 64-bit significand, 15-bit exponent with denormals,

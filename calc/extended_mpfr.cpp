@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "extended_soft_bits.h"
+#include "calc/extended_soft_bits.h"
 
 // The 64-bit significand is one limb where GMP's limbs are 64 bits, two where they are 32 bits
 // (WebAssembly), the least significant limb first as MPFR keeps them.

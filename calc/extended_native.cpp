@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "correctly_rounded_log10.h"
-#include "extended_native_bits.h"
+#include "calc/correctly_rounded_log10.h"
+#include "calc/extended_native_bits.h"
 
 namespace extendedBits {
 

@@ -1,4 +1,4 @@
-#include "floating_point.h"
+#include "calc/floating_point.h"
 
 #include <cfenv>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "leading_digits.h"
+#include "calc/leading_digits.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include <mpfr.h>
 
-#include "leading_digits.h"
+#include "calc/leading_digits.h"
 
 // MPFR writes the digits correctly rounded, ties to even, with the exponent of 0.d1d2…; it is
 // at hand wherever the extended format is emulated, also where the standard library cannot write

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "extended.h"
+#include "calc/extended.h"
 
 // The intermediate form between a double and its text: 0.d1d2…dk × 10^Exponent.
 struct DecimalForm {

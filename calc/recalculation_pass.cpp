@@ -1,9 +1,9 @@
-#include "recalculation_pass.h"
+#include "calc/recalculation_pass.h"
 
 #include <array>
 
-#include "attenuator.h"
-#include "number_text.h"
+#include "calc/attenuator.h"
+#include "calc/number_text.h"
 
 namespace {
 

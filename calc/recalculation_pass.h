@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "design_record.h"
+#include "calc/design_record.h"
 
 // The three number texts the pass reads: Robc, Pnad and the typed Rg.
 enum class InputText { Robc, Pnad, Rg };

@@ -1,4 +1,4 @@
-#include "wide_fixed.h"
+#include "calc/wide_fixed.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "label_font.h"
+#include "drawing/label_font.h"
 
 #include <QFont>
 #include <QFontMetrics>

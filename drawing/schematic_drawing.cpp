@@ -1,12 +1,12 @@
-#include "schematic_drawing.h"
+#include "drawing/schematic_drawing.h"
 
 #include <cmath>
 #include <span>
 #include <stdexcept>
 #include <string>
 
-#include "label_font.h"
-#include "label_glyphs.h"
+#include "drawing/label_font.h"
+#include "drawing/label_glyphs.h"
 
 namespace {
 

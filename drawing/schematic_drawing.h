@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raster.h"
+#include "drawing/raster.h"
 
 inline constexpr int kSchematicWidth = 463;
 inline constexpr int kSchematicHeight = 199;

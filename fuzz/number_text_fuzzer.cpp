@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "number_text.h"
-#include "number_text_reference.h"
+#include "calc/number_text.h"
+#include "fuzz/number_text_reference.h"
 
 namespace {
 

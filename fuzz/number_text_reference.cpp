@@ -1,4 +1,4 @@
-#include "number_text_reference.h"
+#include "fuzz/number_text_reference.h"
 
 #include <mpfr.h>
 

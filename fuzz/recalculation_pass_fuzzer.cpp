@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "fake_view.h"
-#include "mpfr_reference.h"
-#include "number_text.h"
-#include "number_text_reference.h"
-#include "recalculation_pass.h"
-#include "result_fields.h"
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "calc/recalculation_pass.h"
+#include "fuzz/number_text_reference.h"
+#include "tests/calc/fake_view.h"
+#include "tests/calc/mpfr_reference.h"
+#include "tests/calc/result_fields.h"
 
 namespace {
 

@@ -106,7 +106,7 @@ void writeSource(std::ostream& out, FT_Face face,
         << face->style_name << " (" << versionOf(face) << ")\n"
         << "// at " << kPixelsPerEm << " px per em, monochrome, with the font's own hinting; "
         << "y and 1 mended to\n// the schematic's shapes. Do not edit: rerun the tool.\n"
-        << "#include \"label_glyphs.h\"\n\n// clang-format off\n\nnamespace {\n\n";
+        << "#include \"drawing/label_glyphs.h\"\n\n// clang-format off\n\nnamespace {\n\n";
     for (const auto& [character, bitmap] : glyphs) {
         out << "constexpr std::string_view " << identifier(character) << "[] = {\n";
         for (const std::string& row : bitmap)

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "icon_image.h"
-#include "icon_sizes.h"
+#include "tools/icon_image.h"
+#include "tools/icon_sizes.h"
 
 namespace {
 

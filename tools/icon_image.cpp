@@ -1,4 +1,4 @@
-#include "icon_image.h"
+#include "tools/icon_image.h"
 
 #include <QColor>
 

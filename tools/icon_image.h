@@ -3,7 +3,7 @@
 #include <QImage>
 #include <vector>
 
-#include "program_icon.h"
+#include "tools/program_icon.h"
 
 // Icon pixels, size x size row by row, as a 32-bit image with full or no transparency.
 QImage iconImage(const std::vector<IconPixel>& pixels, int size);

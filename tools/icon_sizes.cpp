@@ -1,4 +1,4 @@
-#include "icon_sizes.h"
+#include "tools/icon_sizes.h"
 
 #include <cstdio>
 

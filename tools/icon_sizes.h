@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "program_icon.h"
+#include "tools/program_icon.h"
 
 // The name the desktop knows the program by: its desktop entry, its icons and its software-centre
 // metadata all carry it.

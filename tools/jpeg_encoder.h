@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "raster.h"
+#include "drawing/raster.h"
 
 // The picture as the program stores it: a baseline JFIF 1.01 JPEG (no density unit, aspect
 // 1:1, no other application segment or comment), Y/Cb/Cr sampled 2x2/1x1/1x1, the example

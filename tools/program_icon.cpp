@@ -1,4 +1,4 @@
-#include "program_icon.h"
+#include "tools/program_icon.h"
 
 #include <string_view>
 

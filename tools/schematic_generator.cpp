@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "jpeg_encoder.h"
-#include "schematic_drawing.h"
+#include "drawing/schematic_drawing.h"
+#include "tools/jpeg_encoder.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

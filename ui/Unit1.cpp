@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -6,18 +6,18 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "about_text.h"
-#include "decimal_separator.h"
-#include "error_display.h"
-#include "form_style.h"
-#include "form_view.h"
-#include "frame_centring.h"
-#include "layout_builder.h"
-#include "message_box.h"
-#include "radio_group.h"
-#include "recalculation_pass.h"
-#include "step_scroll_bar.h"
-#include "window_fonts.h"
+#include "calc/decimal_separator.h"
+#include "calc/recalculation_pass.h"
+#include "ui/about_text.h"
+#include "ui/error_display.h"
+#include "ui/form_style.h"
+#include "ui/form_view.h"
+#include "ui/frame_centring.h"
+#include "ui/layout_builder.h"
+#include "ui/message_box.h"
+#include "ui/radio_group.h"
+#include "ui/step_scroll_bar.h"
+#include "ui/window_fonts.h"
 
 TForm1* Form1 = nullptr;
 

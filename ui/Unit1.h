@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "design_record.h"
+#include "calc/design_record.h"
 
 class FormView;
 class FormStyle;

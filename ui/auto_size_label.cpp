@@ -1,10 +1,10 @@
-#include "auto_size_label.h"
+#include "ui/auto_size_label.h"
 
 #include <QPainter>
 #include <QStyle>
 
-#include "fitted_text.h"
-#include "readable_text.h"
+#include "ui/fitted_text.h"
+#include "ui/readable_text.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "centred_message_box.h"
+#include "ui/centred_message_box.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScreen>
 
-#include "frame_centring.h"
+#include "ui/frame_centring.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "error_display.h"
+#include "ui/error_display.h"
 
-#include "centred_message_box.h"
-#include "errors.h"
-#include "full_stop.h"
+#include "calc/errors.h"
+#include "ui/centred_message_box.h"
+#include "ui/full_stop.h"
 
 void showError(const std::exception& error) {
     // The program's own errors carry their message whole: a text holding a NUL character is

@@ -1,9 +1,9 @@
-#include "form_view.h"
+#include "ui/form_view.h"
 
 #include <stdexcept>
 
-#include "highlight_colour.h"
-#include "message_box.h"
+#include "ui/highlight_colour.h"
+#include "ui/message_box.h"
 
 namespace {
 

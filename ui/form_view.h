@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <array>
 
-#include "auto_size_label.h"
-#include "radio_group.h"
-#include "recalculation_pass.h"
-#include "step_scroll_bar.h"
+#include "calc/recalculation_pass.h"
+#include "ui/auto_size_label.h"
+#include "ui/radio_group.h"
+#include "ui/step_scroll_bar.h"
 
 // The layout names of the labels that show the pass's values, in the order of ShownValue.
 inline constexpr std::array<const char*, kShownValueCount> kValueLabelNames{

@@ -1,9 +1,9 @@
-#include "frame_centring.h"
+#include "ui/frame_centring.h"
 
 #include <QEvent>
 #include <QWindow>
 
-#include "window_frame.h"
+#include "ui/window_frame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "full_stop.h"
+#include "ui/full_stop.h"
 
 std::string withFullStop(std::string message) {
     // Compared as unsigned bytes: the continuation bytes of UTF-8 are all above 0x7F.

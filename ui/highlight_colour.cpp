@@ -1,4 +1,4 @@
-#include "highlight_colour.h"
+#include "ui/highlight_colour.h"
 
 QColor highlightColour(Highlight highlight, const QPalette& palette) {
     switch (highlight) {

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "highlight.h"
+#include "ui/highlight.h"
 
 // The colour of a highlight: the palette's button face, which is also the window's
 // background, or pure yellow or pure red.

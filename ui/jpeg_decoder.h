@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
+#include "calc/errors.h"
 
 // A damaged JPEG stream; the number is libjpeg's message code.
 class EJPEG : public Exception {

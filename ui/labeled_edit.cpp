@@ -1,4 +1,4 @@
-#include "labeled_edit.h"
+#include "ui/labeled_edit.h"
 
 namespace {
 constexpr int kLabelSpacing = 3;

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "auto_size_label.h"
+#include "ui/auto_size_label.h"
 
 // A one-line field with its caption label above it: the label's left edge is the field's and
 // its bottom lies 3 pixels above the field, wherever the field goes. The label is a sibling of

@@ -1,4 +1,4 @@
-#include "layout_builder.h"
+#include "ui/layout_builder.h"
 
 #include <QFrame>
 #include <QHash>
@@ -6,17 +6,17 @@
 #include <limits>
 #include <vector>
 
-#include "auto_size_label.h"
-#include "form_style.h"
-#include "highlight_colour.h"
-#include "labeled_edit.h"
-#include "layout_scale.h"
-#include "layout_table.h"
-#include "pictures.h"
-#include "radio_group.h"
-#include "schematic_image.h"
-#include "step_scroll_bar.h"
-#include "window_fonts.h"
+#include "resources/pictures.h"
+#include "ui/auto_size_label.h"
+#include "ui/form_style.h"
+#include "ui/highlight_colour.h"
+#include "ui/labeled_edit.h"
+#include "ui/layout_scale.h"
+#include "ui/layout_table.h"
+#include "ui/radio_group.h"
+#include "ui/schematic_image.h"
+#include "ui/step_scroll_bar.h"
+#include "ui/window_fonts.h"
 
 namespace {
 

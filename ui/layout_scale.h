@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "layout_table.h"
+#include "ui/layout_table.h"
 
 // The layout's positions and sizes hold where the window font's text height, the height of "0", is
 // 16 pixels. On a screen where it measures otherwise, every stated position, size and own font is

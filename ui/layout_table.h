@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "highlight.h"
+#include "ui/highlight.h"
 
 // The window's layout: positions and sizes in pixels of a screen on which the
 // window font's text height is 16 (layout_scale.h adapts them to other screens). Left and top

@@ -1,6 +1,6 @@
-#include "message_box.h"
+#include "ui/message_box.h"
 
-#include "centred_message_box.h"
+#include "ui/centred_message_box.h"
 
 void showInformation(const QString& text) {
     CentredMessageBox box(QMessageBox::NoIcon, text);

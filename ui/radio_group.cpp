@@ -1,4 +1,4 @@
-#include "radio_group.h"
+#include "ui/radio_group.h"
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {

@@ -1,4 +1,4 @@
-#include "readable_text.h"
+#include "ui/readable_text.h"
 
 #include <algorithm>
 #include <cmath>

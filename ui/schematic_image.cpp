@@ -1,11 +1,11 @@
-#include "schematic_image.h"
+#include "ui/schematic_image.h"
 
 #include <QPainter>
 #include <QTimer>
 
-#include "error_display.h"
-#include "jpeg_decoder.h"
-#include "schematic_picture.h"
+#include "ui/error_display.h"
+#include "ui/jpeg_decoder.h"
+#include "ui/schematic_picture.h"
 
 SchematicImage::SchematicImage(QByteArray jpeg, QWidget* parent)
     : QWidget(parent), jpeg_(std::move(jpeg)) {}

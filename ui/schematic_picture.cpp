@@ -1,9 +1,9 @@
-#include "schematic_picture.h"
+#include "ui/schematic_picture.h"
 
 #include <cstring>
 
-#include "jpeg_decoder.h"
-#include "schematic_drawing.h"
+#include "drawing/schematic_drawing.h"
+#include "ui/jpeg_decoder.h"
 
 QImage decodePicture(QByteArrayView jpeg, int displayDepth) {
     const bool paletted = displayDepth <= 8;

@@ -1,10 +1,10 @@
-#include "scroll_bar_accessible.h"
+#include "ui/scroll_bar_accessible.h"
 
 #include <QAccessibleWidget>
 #include <cmath>
 
-#include "number_text.h"
-#include "step_scroll_bar.h"
+#include "calc/number_text.h"
+#include "ui/step_scroll_bar.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "step_scroll_bar.h"
+#include "ui/step_scroll_bar.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 
-#include "scroll_bar_accessible.h"
+#include "ui/scroll_bar_accessible.h"
 
 StepScrollBar::StepScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setFocusPolicy(Qt::StrongFocus);  // Qt's scroll bars take no focus of their own

@@ -2,7 +2,7 @@
 // (Module.renderLabelGlyph) and hands back the ink.
 #include <emscripten/val.h>
 
-#include "label_font.h"
+#include "drawing/label_font.h"
 
 GlyphInk renderLabelGlyph(char character, int pixelSize) {
     using emscripten::val;

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "about_text.h"
-#include "application_title.h"
-#include "errors.h"
-#include "full_stop.h"
-#include "layout_table.h"
-#include "recalculation_pass.h"
-#include "schematic_drawing.h"
+#include "calc/errors.h"
+#include "calc/recalculation_pass.h"
+#include "drawing/schematic_drawing.h"
+#include "ui/about_text.h"
+#include "ui/application_title.h"
+#include "ui/full_stop.h"
+#include "ui/layout_table.h"
 
 namespace {
 

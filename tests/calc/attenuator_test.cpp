@@ -1,4 +1,4 @@
-#include "attenuator.h"
+#include "calc/attenuator.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "double_bits.h"
-#include "errors.h"
-#include "number_text.h"
-#include "result_fields.h"
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "tests/calc/double_bits.h"
+#include "tests/calc/result_fields.h"
 
 namespace {
 

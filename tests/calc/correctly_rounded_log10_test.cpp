@@ -1,4 +1,4 @@
-#include "correctly_rounded_log10.h"
+#include "calc/correctly_rounded_log10.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <random>
 
-#include "double_bits.h"
+#include "tests/calc/double_bits.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "decimal_separator.h"
+#include "calc/decimal_separator.h"
 
 #include <gtest/gtest.h>
 #include <langinfo.h>
@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "number_text.h"
-#include "polish_locale.h"
+#include "calc/number_text.h"
+#include "tests/calc/polish_locale.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "decimal_separator.h"
-#include "number_text.h"
+#include "calc/decimal_separator.h"
+#include "calc/number_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "recalculation_pass.h"
+#include "calc/recalculation_pass.h"
 
 // A window for the recalculation pass without a toolkit: it holds the inputs, keeps the latest
 // text and overload of every value, and records everything the pass does to it in order.

@@ -1,10 +1,10 @@
-#include "floating_point.h"
+#include "calc/floating_point.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
 
-#include "number_text.h"
+#include "calc/number_text.h"
 
 namespace {
 

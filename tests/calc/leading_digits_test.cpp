@@ -1,4 +1,4 @@
-#include "leading_digits.h"
+#include "calc/leading_digits.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "double_bits.h"
+#include "tests/calc/double_bits.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "mpfr_reference.h"
+#include "tests/calc/mpfr_reference.h"
 
 #include <mpfr.h>
 
-#include "result_fields.h"
+#include "tests/calc/result_fields.h"
 
 namespace {
 

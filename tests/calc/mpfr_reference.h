@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_record.h"
+#include "calc/design_record.h"
 
 // The design formulas evaluated independently with MPFR: every operation correctly rounded to
 // a 64-bit significand, every stored result rounded to double, roots and the logarithm taking

@@ -1,4 +1,4 @@
-#include "recalculation_pass.h"
+#include "calc/recalculation_pass.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "fake_view.h"
+#include "calc/errors.h"
+#include "tests/calc/fake_view.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdint>
 
-#include "attenuator.h"
-#include "double_bits.h"
-#include "fake_view.h"
-#include "mpfr_reference.h"
-#include "recalculation_pass.h"
-#include "result_fields.h"
+#include "calc/attenuator.h"
+#include "calc/recalculation_pass.h"
+#include "tests/calc/double_bits.h"
+#include "tests/calc/fake_view.h"
+#include "tests/calc/mpfr_reference.h"
+#include "tests/calc/result_fields.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "design_record.h"
-#include "recalculation_pass.h"
+#include "calc/design_record.h"
+#include "calc/recalculation_pass.h"
 
 // The fields of a design record by name, in their declaration order.
 struct NamedField {

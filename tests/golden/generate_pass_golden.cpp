@@ -2,8 +2,8 @@
 // regenerate tests/golden/pass_golden.txt after an intended change.
 #include <cstdio>
 
-#include "floating_point.h"
-#include "pass_golden_table.h"
+#include "calc/floating_point.h"
+#include "tests/golden/pass_golden_table.h"
 
 int main() {
     InitFloatingPoint();

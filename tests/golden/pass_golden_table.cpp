@@ -1,13 +1,13 @@
-#include "pass_golden_table.h"
+#include "tests/golden/pass_golden_table.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#include "errors.h"
-#include "fake_view.h"
-#include "recalculation_pass.h"
-#include "result_fields.h"
+#include "calc/errors.h"
+#include "calc/recalculation_pass.h"
+#include "tests/calc/fake_view.h"
+#include "tests/calc/result_fields.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "floating_point.h"
-#include "pass_golden_table.h"
+#include "calc/floating_point.h"
+#include "tests/golden/pass_golden_table.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QImage>
 #include <vector>
 
-#include "icon_image.h"
-#include "icon_sizes.h"
-#include "jpeg_encoder.h"
-#include "pictures.h"
-#include "program_icon.h"
-#include "schematic_drawing.h"
+#include "drawing/schematic_drawing.h"
+#include "resources/pictures.h"
+#include "tools/icon_image.h"
+#include "tools/icon_sizes.h"
+#include "tools/jpeg_encoder.h"
+#include "tools/program_icon.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-#include "jpeg_decoder.h"
-#include "pictures.h"
+#include "resources/pictures.h"
+#include "ui/jpeg_decoder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "pictures.h"
+#include "resources/pictures.h"
 
 namespace {
 

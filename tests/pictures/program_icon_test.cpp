@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "icon_sizes.h"
-#include "pictures.h"
+#include "resources/pictures.h"
+#include "tools/icon_sizes.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-#include "box_catcher.h"
-#include "pictures.h"
-#include "schematic_image.h"
-#include "schematic_picture.h"
+#include "resources/pictures.h"
+#include "tests/ui/box_catcher.h"
+#include "ui/schematic_image.h"
+#include "ui/schematic_picture.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "jpeg_decoder.h"
-#include "label_glyphs.h"
-#include "pictures.h"
-#include "schematic_drawing.h"
+#include "drawing/label_glyphs.h"
+#include "drawing/schematic_drawing.h"
+#include "resources/pictures.h"
+#include "ui/jpeg_decoder.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "pictures.h"
-#include "schematic_drawing.h"
-#include "schematic_image.h"
-#include "schematic_picture.h"
+#include "drawing/schematic_drawing.h"
+#include "resources/pictures.h"
+#include "ui/schematic_image.h"
+#include "ui/schematic_picture.h"
 
 namespace {
 

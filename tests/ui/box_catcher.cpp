@@ -1,4 +1,4 @@
-#include "box_catcher.h"
+#include "tests/ui/box_catcher.h"
 
 #include <QApplication>
 #include <QLabel>

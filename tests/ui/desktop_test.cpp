@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <map>
 
-#include "virtual_desktop.h"
+#include "tests/ui/virtual_desktop.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "Unit1.h"
-#include "radio_group.h"
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/Unit1.h"
+#include "ui/radio_group.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "Unit1.h"
-#include "radio_group.h"
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/Unit1.h"
+#include "ui/radio_group.h"
 
 class FormMessagesTest : public QObject {
     Q_OBJECT

@@ -10,11 +10,11 @@
 #include <QTest>
 #include <cmath>
 
-#include "Unit1.h"
-#include "auto_size_label.h"
-#include "form_view.h"
-#include "radio_group.h"
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/Unit1.h"
+#include "ui/auto_size_label.h"
+#include "ui/form_view.h"
+#include "ui/radio_group.h"
 
 namespace {
 

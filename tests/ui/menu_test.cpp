@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "Unit1.h"
-#include "about_text.h"
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/Unit1.h"
+#include "ui/about_text.h"
 
 namespace {
 

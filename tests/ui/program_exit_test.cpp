@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "virtual_desktop.h"
+#include "tests/ui/virtual_desktop.h"
 
 class ProgramExitTest : public QObject {
     Q_OBJECT

@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "Unit1.h"
-#include "separator_reload_filter.h"
-#include "window_test_support.h"
+#include "app/separator_reload_filter.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/Unit1.h"
 
 namespace {
 

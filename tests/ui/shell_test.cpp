@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "error_display.h"
-#include "errors.h"
-#include "message_box.h"
-#include "run_main_window.h"
-#include "window_test_support.h"
+#include "app/run_main_window.h"
+#include "calc/errors.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/error_display.h"
+#include "ui/message_box.h"
 
 class ShellTest : public QObject {
     Q_OBJECT

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <memory>
 
-#include "Unit1.h"
-#include "qt_translations.h"
-#include "window_test_support.h"
+#include "app/qt_translations.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/Unit1.h"
 
 class TranslationsTest : public QObject {
     Q_OBJECT

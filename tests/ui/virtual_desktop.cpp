@@ -1,4 +1,4 @@
-#include "virtual_desktop.h"
+#include "tests/ui/virtual_desktop.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "x_display_client.h"
+#include "tests/ui/x_display_client.h"
 
 // An X server of our own, with the openbox window manager when asked for, gone with the object.
 class VirtualDesktop {

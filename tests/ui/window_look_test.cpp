@@ -10,8 +10,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "Unit1.h"
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "Unit1.h"
-#include "application_title.h"
-#include "floating_point.h"
-#include "form_view.h"
+#include "calc/floating_point.h"
+#include "ui/Unit1.h"
+#include "ui/application_title.h"
+#include "ui/form_view.h"
 
 void prepareApplication() {
     InitFloatingPoint();

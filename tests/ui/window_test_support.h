@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "box_catcher.h"
+#include "tests/ui/box_catcher.h"
 
 class TForm1;
 

@@ -1,4 +1,4 @@
-#include "x_display_client.h"
+#include "tests/ui/x_display_client.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
