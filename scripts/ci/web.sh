@@ -15,4 +15,4 @@ site=$(bash "$root/scripts/web.sh" --build-only | tail -n 1)
 command -v npm >/dev/null || ensure_packages npm
 # The driver and axe-core as the lock file pins them; Debian's Chromium, not a downloaded one.
 (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-(cd "$root/tests/web" && FERROWID_WEB_SITE=$site node --test)
+(cd "$root/tests/web" && FERROWID_WEB_SITE=$site node --test --test-timeout=60000)

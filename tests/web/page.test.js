@@ -281,6 +281,23 @@ describe("the page under Polish", () => {
     await page.close();
   });
 
+  test("the menu: Alt+Z ends the program, also with an invalid text in a field", async () => {
+    page = await open(browser, server.url);
+    await typeInto(page, "LabeledEditRobc", ["x"]);
+    // A window the page may close closes; a tab it may not close leaves for a blank page.
+    const ended = Promise.race([
+      new Promise((resolve) => page.once("close", resolve)),
+      page.waitForNavigation(),
+    ]);
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("KeyZ");
+    await page.keyboard.up("Alt");
+    await ended;
+    assert.ok(page.isClosed() || page.url() === "about:blank", page.url());
+    if (!page.isClosed())
+      await page.close();
+  });
+
   test("axe-core finds no violation, with and without a box open", async () => {
     page = await open(browser, server.url);
     await page.addScriptTag({path: axePath});
