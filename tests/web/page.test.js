@@ -326,6 +326,26 @@ describe("the page under English", () => {
   });
 });
 
+describe("a screen of device pixel ratio 2", () => {
+  test("the schematic is drawn anew at twice its pixels and shown at its own size", async () => {
+    const server = await serve();
+    const browser = await launch("pl-PL", {deviceScaleFactor: 2});
+    try {
+      const page = await open(browser, server.url);
+      await page.waitForFunction(() => document.querySelector("#Image1 img").src.startsWith("blob:"));
+      const picture = await page.$eval("#Image1 img", async (img) => {
+        await img.decode();
+        const r = img.getBoundingClientRect();
+        return {natural: [img.naturalWidth, img.naturalHeight], shown: [r.width, r.height]};
+      });
+      assert.deepEqual(picture, {natural: [926, 398], shown: [463, 199]});
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
+});
+
 describe("offline", () => {
   test("after one visit the page reloads and works with the server gone", async () => {
     const server = await serve();
