@@ -12,6 +12,7 @@ build_calc_tests build-web -DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten
 ctest --test-dir "$root/build-web" --output-on-failure -j2
 
 site=$(bash "$root/scripts/web.sh" --build-only | tail -n 1)
+ensure_packages chromium
 command -v npm >/dev/null || ensure_packages npm
 # The driver and axe-core as the lock file pins them; Debian's Chromium, not a downloaded one.
 (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
