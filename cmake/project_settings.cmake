@@ -8,7 +8,8 @@ endif()
 
 # Headers are included with their folder from the top of the tree ("calc/errors.h"), so that
 # every include names the layer it reaches into; tests/layer_dependencies.cmake checks them.
-include_directories(${CMAKE_CURRENT_LIST_DIR}/..)
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ferrowid_source_root)
+include_directories(${ferrowid_source_root})
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_compile_options(-Wall -Wextra)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -49,7 +50,7 @@ TForm1::TForm1(QWidget* parent) try
 
     auto* clientArea = new QWidget(this);
     setCentralWidget(clientArea);
-    buildLayout(*clientArea);
+    controls_ = buildLayout(*clientArea);
     buildMenu();
     // Every control is drawn in the style the window was laid out for.
     setStyle(style_);
@@ -58,12 +59,12 @@ TForm1::TForm1(QWidget* parent) try
     // The window keeps the size of its content: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    view_ = std::make_unique<FormView>(*this);
+    view_ = std::make_unique<FormView>(controls_);
     useDecimalSeparator(LoadDecimalSeparator());
     bindInputs();
     ObliczTlumikExecute(this);
 
-    findChild<StepScrollBar*>(QStringLiteral("ScrollBarWFS"))->setFocus();
+    controls_.wfs->setFocus();
 } catch (...) {
     Form1 = nullptr;
     throw;
@@ -120,7 +121,7 @@ void TForm1::buildMenu() {
 
 void TForm1::useDecimalSeparator(char separator) {
     decimalSeparator_ = separator;
-    findChild<StepScrollBar*>(QStringLiteral("ScrollBarWFS"))->setDecimalSeparator(separator);
+    controls_.wfs->setDecimalSeparator(separator);
 }
 
 template <class Control, class Signal>
@@ -130,14 +131,10 @@ void TForm1::bindToRecalculation(Control* control, Signal signal) {
 }
 
 void TForm1::bindInputs() {
-    bindToRecalculation(findChild<StepScrollBar*>(QStringLiteral("ScrollBarWFS")),
-                        &QScrollBar::valueChanged);
-    for (const char* field : {"LabeledEditRobc", "LabeledEditPnad", "EditRg"}) {
-        bindToRecalculation(findChild<QLineEdit*>(QString::fromUtf8(field)),
-                            &QLineEdit::textChanged);
-    }
-    bindToRecalculation(findChild<RadioGroup*>(QStringLiteral("RadioGroupRg")),
-                        &RadioGroup::itemSelected);
+    bindToRecalculation(controls_.wfs, &QScrollBar::valueChanged);
+    for (QLineEdit* field : {controls_.robc, controls_.pnad, controls_.rg})
+        bindToRecalculation(field, &QLineEdit::textChanged);
+    bindToRecalculation(controls_.rgChoice, &RadioGroup::itemSelected);
 
     // The recalculation as a named command; no control, menu item or key is linked to it.
     auto* commands = new QObject(this);

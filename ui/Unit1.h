@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calc/design_record.h"
+#include "ui/layout_builder.h"
 
 class FormView;
 class FormStyle;
@@ -41,6 +42,7 @@ class TForm1 : public QMainWindow {
     FormStyle* style_;
     FrameCentring* placement_;
     bool placed_ = false;
+    FormControls controls_;
     char decimalSeparator_ = '.';  // the user's, read as the window is built and on every change
     TDaneTlumika design_{};
     std::unique_ptr<FormView> view_;

@@ -1,23 +1,14 @@
 #include "ui/form_view.h"
 
-#include <stdexcept>
+#include <QLineEdit>
 
+#include "ui/auto_size_label.h"
 #include "ui/highlight_colour.h"
 #include "ui/message_box.h"
+#include "ui/radio_group.h"
+#include "ui/step_scroll_bar.h"
 
 namespace {
-
-template <class Control>
-Control* findControl(const QWidget& form, const char* name) {
-    auto* control = form.findChild<Control*>(QString::fromUtf8(name));
-    if (control == nullptr)
-        throw std::logic_error(std::string("no control ") + name);
-    return control;
-}
-
-// The fields that hold the input texts, in the order of InputText.
-constexpr std::array<const char*, 3> kInputFieldNames{"LabeledEditRobc", "LabeledEditPnad",
-                                                      "EditRg"};
 
 Highlight highlightOf(Overload overload) {
     switch (overload) {
@@ -45,25 +36,31 @@ const char* stateText(Overload overload) {
 
 }  // namespace
 
-FormView::FormView(const QWidget& form)
-    : scrollBar_(findControl<StepScrollBar>(form, "ScrollBarWFS")),
-      radioGroup_(findControl<RadioGroup>(form, "RadioGroupRg")) {
-    for (std::size_t index = 0; index < fields_.size(); ++index)
-        fields_[index] = findControl<QLineEdit>(form, kInputFieldNames[index]);
-    for (std::size_t index = 0; index < labels_.size(); ++index) {
-        labels_[index] = findControl<AutoSizeLabel>(form, kValueLabelNames[index]);
-        names_[index] = labels_[index]->accessibleName();
-    }
+FormView::FormView(const FormControls& controls) : controls_(controls) {
+    for (std::size_t index = 0; index < names_.size(); ++index)
+        names_[index] = controls_.results[index]->accessibleName();
 }
 
 std::string FormView::inputText(InputText input) const {
-    return fields_[static_cast<std::size_t>(input)]->text().toStdString();
+    const QLineEdit* field = nullptr;
+    switch (input) {
+        case InputText::Robc:
+            field = controls_.robc;
+            break;
+        case InputText::Pnad:
+            field = controls_.pnad;
+            break;
+        case InputText::Rg:
+            field = controls_.rg;
+            break;
+    }
+    return field->text().toStdString();
 }
 
-int FormView::wfsTenths() const { return scrollBar_->value(); }
+int FormView::wfsTenths() const { return controls_.wfs->value(); }
 
 std::optional<RgChoice> FormView::rgChoice() const {
-    switch (radioGroup_->itemIndex()) {
+    switch (controls_.rgChoice->itemIndex()) {
         case 0:
             return RgChoice::Zero;
         case 1:
@@ -75,12 +72,12 @@ std::optional<RgChoice> FormView::rgChoice() const {
 }
 
 void FormView::showValue(ShownValue value, const std::string& text) {
-    labels_[static_cast<std::size_t>(value)]->setCaption(QString::fromStdString(text));
+    controls_.results[static_cast<std::size_t>(value)]->setCaption(QString::fromStdString(text));
     describe(value);
 }
 
 void FormView::showOverload(ShownValue value, Overload overload) {
-    AutoSizeLabel& shown = *labels_[static_cast<std::size_t>(value)];
+    AutoSizeLabel& shown = *controls_.results[static_cast<std::size_t>(value)];
     shown.setBackground(highlightColour(highlightOf(overload), shown.palette()));
     states_[static_cast<std::size_t>(value)] = stateText(overload);
     describe(value);
@@ -92,7 +89,7 @@ void FormView::showInformation(const std::string& message) {
 
 void FormView::describe(ShownValue value) {
     const auto index = static_cast<std::size_t>(value);
-    AutoSizeLabel& shown = *labels_[index];
+    AutoSizeLabel& shown = *controls_.results[index];
     shown.setAccessibleName(names_[index] + u' ' + shown.caption());
     if (states_[index] != nullptr)
         shown.setAccessibleDescription(QString::fromUtf8(states_[index]));

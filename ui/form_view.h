@@ -1,29 +1,18 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QWidget>
+#include <QString>
 #include <array>
 
 #include "calc/recalculation_pass.h"
-#include "ui/auto_size_label.h"
-#include "ui/radio_group.h"
-#include "ui/step_scroll_bar.h"
-
-// The layout names of the labels that show the pass's values, in the order of ShownValue.
-inline constexpr std::array<const char*, kShownValueCount> kValueLabelNames{
-    "LabelWFS",    "LabelR1R3",     "LabelR2",       "LabelPR1",    "LabelPR2",
-    "LabelPR3",    "LabelTlumdB",   "LabelTlumU",    "LabelTlumP",  "LabelUwenom",
-    "LabelIwenom", "LabelUweprzep", "LabelIweprzet", "LabelPweinf", "LabelPwe0",
-};
+#include "ui/layout_builder.h"
 
 // The window as the recalculation pass sees it: the fields, scroll bar and radio group it
-// reads and the labels that show its values, found by their layout names. An overload is a
-// label's background colour. A value label's accessible name is its caption with its whole
-// value, and the description of each of the four worst-case values says how far it lies above
-// nominal.
+// reads and the labels that show its values. An overload is a label's background colour. A value
+// label's accessible name is its caption with its whole value, and the description of each of the
+// four worst-case values says how far it lies above nominal.
 class FormView final : public RecalculationView {
   public:
-    explicit FormView(const QWidget& form);
+    explicit FormView(const FormControls& controls);
 
     std::string inputText(InputText input) const override;
     int wfsTenths() const override;
@@ -35,10 +24,7 @@ class FormView final : public RecalculationView {
   private:
     void describe(ShownValue value);
 
-    std::array<QLineEdit*, 3> fields_;
-    StepScrollBar* scrollBar_;
-    RadioGroup* radioGroup_;
-    std::array<AutoSizeLabel*, kShownValueCount> labels_;
+    FormControls controls_;
     std::array<QString, kShownValueCount> names_;         // the captions beside the labels
     std::array<const char*, kShownValueCount> states_{};  // nullptr: not a worst-case value
 };

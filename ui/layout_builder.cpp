@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QLineEdit>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -140,15 +141,49 @@ void chainTabStops(const QHash<QString, QWidget*>& built) {
     }
 }
 
+// The widget built for the component at a table index, as the class its kind is built as.
+template <class Control>
+Control* builtAs(const std::vector<QWidget*>& built, std::size_t index) {
+    return static_cast<Control*>(built[index]);
+}
+
+constexpr std::array<std::size_t, kShownValueCount> kResultIndices = [] {
+    std::array<std::size_t, kShownValueCount> indices{};
+    for (std::size_t value = 0; value < indices.size(); ++value)
+        indices[value] = componentIndex(kValueLabelNames[value], ComponentClass::TLabel);
+    return indices;
+}();
+
+FormControls typedControls(const std::vector<QWidget*>& built) {
+    using enum ComponentClass;
+    constexpr std::size_t wfs = componentIndex("ScrollBarWFS", TScrollBar);
+    constexpr std::size_t robc = componentIndex("LabeledEditRobc", TLabeledEdit);
+    constexpr std::size_t pnad = componentIndex("LabeledEditPnad", TLabeledEdit);
+    constexpr std::size_t rg = componentIndex("EditRg", TEdit);
+    constexpr std::size_t rgChoice = componentIndex("RadioGroupRg", TRadioGroup);
+    FormControls controls{
+        .wfs = builtAs<StepScrollBar>(built, wfs),
+        .robc = builtAs<QLineEdit>(built, robc),
+        .pnad = builtAs<QLineEdit>(built, pnad),
+        .rg = builtAs<QLineEdit>(built, rg),
+        .rgChoice = builtAs<RadioGroup>(built, rgChoice),
+        .results = {},
+    };
+    for (std::size_t value = 0; value < controls.results.size(); ++value)
+        controls.results[value] = builtAs<AutoSizeLabel>(built, kResultIndices[value]);
+    return controls;
+}
+
 }  // namespace
 
-void buildLayout(QWidget& clientArea) {
+FormControls buildLayout(QWidget& clientArea) {
     const LayoutScale scale(measuredTextHeight(clientArea.font()));
     clientArea.setFixedSize(scale({0, 0, kClientWidth, kClientHeight}).size());
 
-    QHash<QString, QWidget*> built;
+    QHash<QString, QWidget*> named;  // a component's parent is given by its name
+    std::vector<QWidget*> built;     // by table index
     for (const Component& component : layoutTable()) {
-        QWidget* parent = component.parent == nullptr ? &clientArea : built.value(component.parent);
+        QWidget* parent = component.parent == nullptr ? &clientArea : named.value(component.parent);
         QWidget* widget = createControl(component, parent);
         widget->setObjectName(QString::fromUtf8(component.name));
         widget->setGeometry(scale(component.bounds));
@@ -158,7 +193,8 @@ void buildLayout(QWidget& clientArea) {
         if (component.accessibleName != nullptr) {
             widget->setAccessibleName(QString::fromUtf8(component.accessibleName));
         }
-        built.insert(widget->objectName(), widget);
+        named.insert(widget->objectName(), widget);
+        built.push_back(widget);
     }
 
     // Every control has its final font now: the labels fit their texts, the labelled fields
@@ -170,5 +206,6 @@ void buildLayout(QWidget& clientArea) {
     for (RadioGroup* group : clientArea.findChildren<RadioGroup*>()) {
         group->arrangeButtons(measuredTextHeight(group->font()));
     }
-    chainTabStops(built);
+    chainTabStops(named);
+    return typedControls(built);
 }

@@ -1,10 +1,35 @@
 #pragma once
 
-#include <QWidget>
+#include <array>
+
+#include "calc/recalculation_pass.h"
+
+class AutoSizeLabel;
+class QLineEdit;
+class QWidget;
+class RadioGroup;
+class StepScrollBar;
+
+// The layout names of the labels that show the pass's values, in the order of ShownValue.
+inline constexpr std::array<const char*, kShownValueCount> kValueLabelNames{
+    "LabelWFS",    "LabelR1R3",     "LabelR2",       "LabelPR1",    "LabelPR2",
+    "LabelPR3",    "LabelTlumdB",   "LabelTlumU",    "LabelTlumP",  "LabelUwenom",
+    "LabelIwenom", "LabelUweprzep", "LabelIweprzet", "LabelPweinf", "LabelPwe0",
+};
+
+// The controls the window reads and writes, as the layout built them.
+struct FormControls {
+    StepScrollBar* wfs;                                    // ScrollBarWFS
+    QLineEdit* robc;                                       // LabeledEditRobc
+    QLineEdit* pnad;                                       // LabeledEditPnad
+    QLineEdit* rg;                                         // EditRg
+    RadioGroup* rgChoice;                                  // RadioGroupRg
+    std::array<AutoSizeLabel*, kShownValueCount> results;  // kValueLabelNames
+};
 
 // Builds every component of the layout table into the client area, named by its layout name,
 // and adapts it to the screen: the measured text height of the client area's font scales
 // every position, size and own font, and the client area's own size. Then the labels fit
 // their texts, the caption labels follow their fields, the radio buttons are arranged and
-// the tab stops are chained in their layout order.
-void buildLayout(QWidget& clientArea);
+// the tab stops are chained in their layout order. Returns the controls the window uses.
+FormControls buildLayout(QWidget& clientArea);

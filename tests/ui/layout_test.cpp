@@ -13,7 +13,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
 #include "ui/auto_size_label.h"
-#include "ui/form_view.h"
+#include "ui/layout_builder.h"
 #include "ui/radio_group.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "calc/floating_point.h"
 #include "ui/Unit1.h"
 #include "ui/application_title.h"
-#include "ui/form_view.h"
+#include "ui/layout_builder.h"
 
 void prepareApplication() {
     InitFloatingPoint();
