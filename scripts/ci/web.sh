@@ -16,4 +16,4 @@ ensure_packages chromium
 command -v npm >/dev/null || ensure_packages npm
 # The driver and axe-core as the lock file pins them; Debian's Chromium, not a downloaded one.
 (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-(cd "$root/tests/web" && FERROWID_WEB_SITE=$site node --test --test-timeout=60000)
+(cd "$root/tests/web" && FERROWID_WEB_SITE=$site node --test)

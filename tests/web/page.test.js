@@ -7,6 +7,9 @@ import {after, before, describe, test} from "node:test";
 
 import {launch, open, serve} from "./browser.js";
 
+// No browser step may hang a run: every test ends within a minute.
+const it = (name, body) => test(name, {timeout: 60_000}, body);
+
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 const notANumber = (text) => `'${text}' is not a valid floating point value.`;
 
@@ -88,7 +91,7 @@ describe("the page under Polish", () => {
     await server?.close();
   });
 
-  test("opens with the default design, the comma as separator and the scroll bar focused",
+  it("opens with the default design, the comma as separator and the scroll bar focused",
       async () => {
         page = await open(browser, server.url);
         const shown = {
@@ -104,7 +107,7 @@ describe("the page under Polish", () => {
         await page.close();
       });
 
-  test("every control stands at its table place within 1 CSS pixel", async () => {
+  it("every control stands at its table place within 1 CSS pixel", async () => {
     page = await open(browser, server.url);
     const misplaced = await page.evaluate(async () => {
       const table = (await createFerrowid()).layoutTable();
@@ -173,7 +176,7 @@ describe("the page under Polish", () => {
      label: "LabelPweinf", caption: "99,77", boxes: []},
   ];
   for (const c of keystrokeCases) {
-    test(`keystrokes: ${c.name}`, async () => {
+    it(`keystrokes: ${c.name}`, async () => {
       page = await open(browser, server.url);
       if (c.rg !== undefined)
         await chooseRg(page, c.rg);
@@ -194,7 +197,7 @@ describe("the page under Polish", () => {
     {name: "a step below the minimum changes nothing", keys: ["ArrowLeft", "PageUp"], wfs: "1,1"},
   ];
   for (const c of scrollCases) {
-    test(`scroll bar: ${c.name}`, async () => {
+    it(`scroll bar: ${c.name}`, async () => {
       page = await open(browser, server.url);
       await page.focus("#ScrollBarWFS");
       assert.deepEqual(await press(page, c.keys), []);
@@ -205,7 +208,7 @@ describe("the page under Polish", () => {
     });
   }
 
-  test("Tab goes through the tab stops in order and selects a field's text", async () => {
+  it("Tab goes through the tab stops in order and selects a field's text", async () => {
     page = await open(browser, server.url);
     const visited = [];
     for (let i = 0; i < 4; ++i) {
@@ -224,7 +227,7 @@ describe("the page under Polish", () => {
     await page.close();
   });
 
-  test("the scroll bar's arrow buttons step it", async () => {
+  it("the scroll bar's arrow buttons step it", async () => {
     page = await open(browser, server.url);
     await page.click("#ScrollBarWFS .arrow.forward");
     await page.click("#ScrollBarWFS .arrow.forward");
@@ -233,7 +236,7 @@ describe("the page under Polish", () => {
     await page.close();
   });
 
-  test("radio items: each choice recalculates, the arrow keys move the choice", async () => {
+  it("radio items: each choice recalculates, the arrow keys move the choice", async () => {
     page = await open(browser, server.url);
     await chooseRg(page, 0);
     assert.equal(await caption(page, "LabelIweprzet"), "1,556");
@@ -252,7 +255,7 @@ describe("the page under Polish", () => {
     {rg: 0, position: 15, colours: "-R-R"}, {rg: 2, position: 13, colours: "Y-Y-"},
     {rg: 2, position: 17, colours: "R-R-"},
   ];
-  test("highlight colours follow the overloads", async () => {
+  it("highlight colours follow the overloads", async () => {
     page = await open(browser, server.url);
     for (const c of highlightCases) {
       await chooseRg(page, c.rg);
@@ -266,7 +269,7 @@ describe("the page under Polish", () => {
     await page.close();
   });
 
-  test("the menu: Alt+O shows the description, which Escape closes", async () => {
+  it("the menu: Alt+O shows the description, which Escape closes", async () => {
     page = await open(browser, server.url);
     await page.keyboard.down("Alt");
     await page.keyboard.press("KeyO");
@@ -281,7 +284,7 @@ describe("the page under Polish", () => {
     await page.close();
   });
 
-  test("the menu: Alt+Z ends the program, also with an invalid text in a field", async () => {
+  it("the menu: Alt+Z ends the program, also with an invalid text in a field", async () => {
     page = await open(browser, server.url);
     await typeInto(page, "LabeledEditRobc", ["x"]);
     // A window the page may close closes; a tab it may not close leaves for a blank page.
@@ -298,7 +301,7 @@ describe("the page under Polish", () => {
       await page.close();
   });
 
-  test("axe-core finds no violation, with and without a box open", async () => {
+  it("axe-core finds no violation, with and without a box open", async () => {
     page = await open(browser, server.url);
     await page.addScriptTag({path: axePath});
     const run = () => page.evaluate(async () => (await axe.run()).violations.map(
@@ -311,7 +314,7 @@ describe("the page under Polish", () => {
 });
 
 describe("the page under English", () => {
-  test("the point is the separator", async () => {
+  it("the point is the separator", async () => {
     const server = await serve();
     const browser = await launch("en-US");
     try {
@@ -327,7 +330,7 @@ describe("the page under English", () => {
 });
 
 describe("a screen of device pixel ratio 2", () => {
-  test("the schematic is drawn anew at twice its pixels and shown at its own size", async () => {
+  it("the schematic is drawn anew at twice its pixels and shown at its own size", async () => {
     const server = await serve();
     const browser = await launch("pl-PL", {deviceScaleFactor: 2});
     try {
@@ -347,7 +350,7 @@ describe("a screen of device pixel ratio 2", () => {
 });
 
 describe("offline", () => {
-  test("after one visit the page reloads and works with the server gone", async () => {
+  it("after one visit the page reloads and works with the server gone", async () => {
     const server = await serve();
     const browser = await launch("pl-PL");
     try {
