@@ -4,7 +4,9 @@
 #include <string>
 
 // The program's error kinds. what() is the message exactly as the user sees it,
-// before the error display adds its full stop.
+// before the error display adds its full stop. The texts live with the errors, not with a
+// front end, because the arithmetic and the number reader raise them deep inside a pass, and
+// every front end shows them as they are.
 class Exception : public std::exception {
   public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
@@ -43,6 +45,9 @@ class EOverflow : public EMathError {
   public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
+// Underflow passes silently in the floating-point environment the program sets (denormals and
+// zero are results like any other), so nothing raises this kind; it stays beside its siblings
+// as one of the program's named arithmetic faults.
 class EUnderflow : public EMathError {
   public:
     EUnderflow() : EMathError("Floating point underflow") {}

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "calc/leading_digits.h"
@@ -30,8 +31,16 @@ int clampPrecision(int precision) { return std::clamp(precision, 2, kFullDigits)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+// The intermediate form between a double and its text: 0.d1d2…dk × 10^Exponent.
+struct DecimalForm {
+    enum class Kind { Finite, Infinity, NotANumber };
+    Kind kind = Kind::Finite;
+    std::int16_t exponent = 0;
+    bool negative = false;
+    std::string digits;  // at most 18, no leading or trailing zero; empty for zero
+};
 
+// The decimal form of value rounded half up to `precision` significant digits (2..18).
 DecimalForm toDecimalForm(double value, int precision) {
     DecimalForm form;
     if (std::isnan(value)) {
@@ -69,8 +78,6 @@ DecimalForm toDecimalForm(double value, int precision) {
     form.exponent = static_cast<std::int16_t>(exponent);
     return form;
 }
-
-namespace {
 
 std::string layOutGeneral(const DecimalForm& form, int precision, char separator) {
     using Kind = DecimalForm::Kind;
@@ -120,7 +127,7 @@ std::string NumberToText(double value, int precision, char separator) {
     return layOutGeneral(toDecimalForm(value, p), p, separator);
 }
 
-Extended ReadNumber(const std::string& text, char separator) {
+Extended TextToNumber(const std::string& text, char separator) {
     const auto invalid = [&text] { return EConvertError(text); };
     const std::size_t end = text.size();
     std::size_t i = 0;
@@ -181,8 +188,4 @@ Extended ReadNumber(const std::string& text, char separator) {
         }
     }
     return negative ? value.negated() : value;
-}
-
-long double TextToNumber(const std::string& text, char separator) {
-    return ReadNumber(text, separator).toLongDouble();
 }

@@ -59,7 +59,7 @@ constexpr std::array<WorstCase, 4> kWorstCases{{
 
 void recalculateDesign(TDaneTlumika& d, RecalculationView& view, char separator) {
     const auto read = [&](InputText input) {
-        return ReadNumber(view.inputText(input), separator).toDouble();
+        return TextToNumber(view.inputText(input), separator).toDouble();
     };
     const auto show = [&](ShownValue shown, double value) {
         view.showValue(shown, NumberToText(value, kShownDigits, separator));
@@ -70,6 +70,8 @@ void recalculateDesign(TDaneTlumika& d, RecalculationView& view, char separator)
     d.WFS = (Extended(view.wfsTenths()) * kTenth).toDouble();
     show(ShownValue::WFS, d.WFS);
 
+    // The validation messages are the window's words, kept beside the checks that give them so
+    // that every front end shows the same texts in the same order and ends the pass alike.
     d.Robc = read(InputText::Robc);
     if (!(d.Robc > 0))
         return view.showInformation("Musi być Robc > 0");

@@ -33,7 +33,7 @@ std::string bitsOf(long double x) {
 void checkReading(const std::string& text, char separator) {
     const ReferenceReading expected = referenceRead(text, separator);
     try {
-        const long double value = TextToNumber(text, separator);
+        const long double value = TextToNumber(text, separator).toLongDouble();
         require(expected.valid, "accepted an invalid text", "'" + text + "'");
         require(std::memcmp(&value, &expected.value, 10) == 0, "value differs",
                 "'" + text + "' read " + bitsOf(value) + ", expected " + bitsOf(expected.value));
@@ -57,10 +57,10 @@ void checkWriting(double value, int precision, char separator) {
     // only next to the largest double the rounded text lies beyond the double range.
     const std::string four = NumberToText(value, 4, separator);
     try {
-        require(NumberToText(ReadNumber(four, separator).toDouble(), 4, separator) == four,
+        require(NumberToText(TextToNumber(four, separator).toDouble(), 4, separator) == four,
                 "write, read, write differs", four);
     } catch (const EOverflow&) {
-        require(std::fabs(ReadNumber(four, separator).toLongDouble()) > DBL_MAX,
+        require(std::fabs(TextToNumber(four, separator).toLongDouble()) > DBL_MAX,
                 "read back overflows", four);
     }
 }

@@ -59,7 +59,7 @@ bool isPrefix(const std::vector<Event>& events, const std::vector<Event>& full) 
 // The value a field's text stores, or false when reading or storing it fails.
 bool storedValue(const std::string& text, char separator, double& value) {
     try {
-        value = ReadNumber(text, separator).toDouble();
+        value = TextToNumber(text, separator).toDouble();
         return true;
     } catch (const EConvertError&) {
     } catch (const EOverflow&) {

@@ -71,8 +71,8 @@ QRect availableArea(const QWidget& box) {
     return onScreen->availableGeometry();
 }
 
-}  // namespace
-
+// The text as the box shows it: whole when it fits a screen, else its beginning and its end
+// around "…", so that it still says which text it is about; likewise a word too long to wrap.
 QString shortenedForBox(const QString& whole) {
     const QString text = withLongWordsShortened(whole);
     const QString first = firstLines(text);
@@ -81,6 +81,8 @@ QString shortenedForBox(const QString& whole) {
         return text;
     return first + u'…' + last;
 }
+
+}  // namespace
 
 CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text)
     : QMessageBox(icon, QGuiApplication::applicationDisplayName(), shortenedForBox(text),

@@ -19,7 +19,3 @@ class CentredMessageBox : public QMessageBox {
   private:
     FrameCentring* placement_;
 };
-
-// The text as the box shows it: whole when it fits a screen, else its beginning and its end
-// around "…", so that it still says which text it is about; likewise a word too long to wrap.
-QString shortenedForBox(const QString& text);

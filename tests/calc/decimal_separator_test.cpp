@@ -107,11 +107,11 @@ TEST(DecimalSeparator, ConversionsIgnoreTheProcessLocale) {
     ASSERT_EQ(loaded, ',');
     ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr);
     EXPECT_EQ(NumberToText(1.5, 4, loaded), "1,5");
-    EXPECT_EQ(ReadNumber("1,5e3", loaded).toDouble(), 1500);
-    EXPECT_THROW(ReadNumber("1.5", loaded), EConvertError);
+    EXPECT_EQ(TextToNumber("1,5e3", loaded).toDouble(), 1500);
+    EXPECT_THROW(TextToNumber("1.5", loaded), EConvertError);
 
     EXPECT_EQ(NumberToText(1.5, 4, '.'), "1.5");
-    EXPECT_EQ(ReadNumber("1.5e3", '.').toDouble(), 1500);
+    EXPECT_EQ(TextToNumber("1.5e3", '.').toDouble(), 1500);
     std::setlocale(LC_ALL, "C");
 }
 

@@ -51,8 +51,8 @@ TEST(DecimalSeparator, ConversionsFollowTheLoadedSeparator) {
     ThreadLocaleScope polish(MAKELANGID(LANG_POLISH, SUBLANG_POLISH_POLAND));
     const char loaded = LoadDecimalSeparator();
     EXPECT_EQ(NumberToText(1.5, 4, loaded), "1,5");
-    EXPECT_EQ(ReadNumber("1,5e3", loaded).toDouble(), 1500);
-    EXPECT_THROW(ReadNumber("1.5", loaded), EConvertError);
+    EXPECT_EQ(TextToNumber("1,5e3", loaded).toDouble(), 1500);
+    EXPECT_THROW(TextToNumber("1.5", loaded), EConvertError);
 }
 
 }  // namespace

@@ -104,16 +104,16 @@ const ReadCase kValidWithComma[] = {
     {"ManyDigitsRoundOnce", "0,1000000000000000055511151231257827", 0.1},
 };
 
-class ReadNumberValidTest : public ::testing::TestWithParam<ReadCase> {};
+class TextToNumberValidTest : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadNumberValidTest, ReadsTheValue) {
+TEST_P(TextToNumberValidTest, ReadsTheValue) {
     const ReadCase& c = GetParam();
-    const double stored = ReadNumber(c.text, ',').toDouble();
+    const double stored = TextToNumber(c.text, ',').toDouble();
     EXPECT_EQ(stored, c.value);
     EXPECT_EQ(std::signbit(stored), std::signbit(c.value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadNumberValidTest, ::testing::ValuesIn(kValidWithComma),
+INSTANTIATE_TEST_SUITE_P(Table, TextToNumberValidTest, ::testing::ValuesIn(kValidWithComma),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct InvalidCase {
@@ -146,19 +146,19 @@ const InvalidCase kInvalidWithComma[] = {
     {"AccumulatorBeyondExtendedRange", std::string(4940, '9') + "e-4000"},
 };
 
-class ReadNumberInvalidTest : public ::testing::TestWithParam<InvalidCase> {};
+class TextToNumberInvalidTest : public ::testing::TestWithParam<InvalidCase> {};
 
-TEST_P(ReadNumberInvalidTest, RaisesConvertErrorQuotingTheWholeText) {
+TEST_P(TextToNumberInvalidTest, RaisesConvertErrorQuotingTheWholeText) {
     const std::string& text = GetParam().text;
     try {
-        ReadNumber(text, ',');
+        TextToNumber(text, ',');
         FAIL() << "no error for '" << text << "'";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.what(), "'" + text + "' is not a valid floating point value");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadNumberInvalidTest, ::testing::ValuesIn(kInvalidWithComma),
+INSTANTIATE_TEST_SUITE_P(Table, TextToNumberInvalidTest, ::testing::ValuesIn(kInvalidWithComma),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Texts whose digits lie just inside or just beyond the extended range (largest value about
@@ -194,33 +194,33 @@ const BoundaryCase kExtendedBoundary[] = {
     {"NinesSmallFactor", "0#" + std::string(4940, '9') + "e-100", false, 0},
 };
 
-class ReadNumberBoundaryTest : public ::testing::TestWithParam<BoundaryCase> {};
+class TextToNumberBoundaryTest : public ::testing::TestWithParam<BoundaryCase> {};
 
-TEST_P(ReadNumberBoundaryTest, AccumulatorBeyondTheRangeIsInvalidWhateverTheExponent) {
+TEST_P(TextToNumberBoundaryTest, AccumulatorBeyondTheRangeIsInvalidWhateverTheExponent) {
     const BoundaryCase& c = GetParam();
     for (char separator : {',', '.'}) {
         std::string text = c.text;
         std::replace(text.begin(), text.end(), '#', separator);
         const std::string shortName = std::string(c.name) + " with '" + separator + "'";
         if (c.valid) {
-            EXPECT_EQ(ReadNumber(text, separator).toDouble(), c.value) << shortName;
+            EXPECT_EQ(TextToNumber(text, separator).toDouble(), c.value) << shortName;
         } else {
-            EXPECT_THROW(ReadNumber(text, separator), EConvertError) << shortName;
+            EXPECT_THROW(TextToNumber(text, separator), EConvertError) << shortName;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadNumberBoundaryTest, ::testing::ValuesIn(kExtendedBoundary),
+INSTANTIATE_TEST_SUITE_P(Table, TextToNumberBoundaryTest, ::testing::ValuesIn(kExtendedBoundary),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadNumber, PointReadsWhenItIsTheSeparator) {
-    EXPECT_EQ(ReadNumber("1.5", '.').toDouble(), 1.5);
-    EXPECT_THROW(ReadNumber("1,5", '.'), EConvertError);
+TEST(TextToNumber, PointReadsWhenItIsTheSeparator) {
+    EXPECT_EQ(TextToNumber("1.5", '.').toDouble(), 1.5);
+    EXPECT_THROW(TextToNumber("1,5", '.'), EConvertError);
 }
 
-TEST(ReadNumber, MessageKeepsSurroundingSpaces) {
+TEST(TextToNumber, MessageKeepsSurroundingSpaces) {
     try {
-        ReadNumber("  x ", ',');
+        TextToNumber("  x ", ',');
         FAIL();
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'  x ' is not a valid floating point value");
@@ -228,9 +228,9 @@ TEST(ReadNumber, MessageKeepsSurroundingSpaces) {
 }
 
 // Values beyond the double range read without error; storing them in a double overflows.
-TEST(ReadNumber, BeyondDoubleRangeOverflowsWhenStored) {
+TEST(TextToNumber, BeyondDoubleRangeOverflowsWhenStored) {
     for (const char* text : {"1e400", "-1e400", "1e0500", "2e308"}) {
-        const Extended value = ReadNumber(text, ',');
+        const Extended value = TextToNumber(text, ',');
         try {
             value.toDouble();
             ADD_FAILURE() << text << " did not overflow";
@@ -239,23 +239,24 @@ TEST(ReadNumber, BeyondDoubleRangeOverflowsWhenStored) {
         }
     }
     // Just below the rounding boundary of the largest double, the store rounds down to it.
-    EXPECT_EQ(ReadNumber("1,7976931348623158e308", ',').toDouble(), DBL_MAX);
+    EXPECT_EQ(TextToNumber("1,7976931348623158e308", ',').toDouble(), DBL_MAX);
 }
 
-TEST(ReadNumber, TinyValuesBecomeDenormalsOrZero) {
-    EXPECT_EQ(ReadNumber("4.9406564584124654e-324", '.').toDouble(),
+TEST(TextToNumber, TinyValuesBecomeDenormalsOrZero) {
+    EXPECT_EQ(TextToNumber("4.9406564584124654e-324", '.').toDouble(),
               std::numeric_limits<double>::denorm_min());
-    EXPECT_EQ(ReadNumber("2e-324", '.').toDouble(), 0.0);
+    EXPECT_EQ(TextToNumber("2e-324", '.').toDouble(), 0.0);
     // A scaling factor of 10^-5120 or smaller is zero, whatever the digits: here 0.111…e-300
     // with 4850 fractional digits.
-    EXPECT_EQ(ReadNumber("0." + std::string(4850, '1') + "e-300", '.').toDouble(), 0.0);
-    EXPECT_GT(ReadNumber("0." + std::string(4800, '1') + "e-300", '.').toDouble(), 1e-302);
+    EXPECT_EQ(TextToNumber("0." + std::string(4850, '1') + "e-300", '.').toDouble(), 0.0);
+    EXPECT_GT(TextToNumber("0." + std::string(4800, '1') + "e-300", '.').toDouble(), 1e-302);
 }
 
-TEST(ReadNumber, ResultIsExtendedPrecision) {
+TEST(TextToNumber, ResultIsExtendedPrecision) {
     // 1 + 2^-60 has no double but an extended value.
     const long double expected = 1.0L + 0x1p-60L;
-    EXPECT_EQ(TextToNumber("1.000000000000000000867361737988403547205962240695953369140625", '.'),
+    EXPECT_EQ(TextToNumber("1.000000000000000000867361737988403547205962240695953369140625", '.')
+                  .toLongDouble(),
               expected);
 }
 
@@ -264,7 +265,7 @@ TEST(NumberTextRoundTrip, WrittenTextReadsBackToTheSameText) {
     for (char separator : {',', '.'}) {
         for (double value : {77.91234, -0.000123456, 1.5e-300, 6.02e23, 999.95, 1.0625, 0.0}) {
             const std::string text = NumberToText(value, 4, separator);
-            EXPECT_EQ(NumberToText(ReadNumber(text, separator).toDouble(), 4, separator), text)
+            EXPECT_EQ(NumberToText(TextToNumber(text, separator).toDouble(), 4, separator), text)
                 << value;
         }
     }
