@@ -2,33 +2,20 @@
 
 #include "calc/number_text.h"
 #include "calc/recalculation_pass.h"
+#include "tests/calc/fake_view.h"
 
 namespace {
 
-// A window that keeps nothing: the pass's own cost.
-class NullView : public RecalculationView {
-  public:
-    std::string inputText(InputText input) const override {
-        return input == InputText::Pnad ? "100" : "50";
-    }
-    int wfsTenths() const override { return position; }
-    std::optional<RgChoice> rgChoice() const override { return RgChoice::EqualsRobc; }
-    void showValue(ShownValue, const std::string& text) override {
-        benchmark::DoNotOptimize(text.data());
-    }
-    void showOverload(ShownValue, Overload overload) override {
-        benchmark::DoNotOptimize(overload);
-    }
-    void showInformation(const std::string&) override {}
-    int position = 11;
-};
-
+// The pass over the tests' window double, whose record of each pass is emptied before the next.
 void BM_RecalculationPass(benchmark::State& state) {
     TDaneTlumika design;
-    NullView view;
+    FakeView view;
     for (auto _ : state) {
-        view.position = view.position == 100 ? 11 : view.position + 1;
+        view.tenths = view.tenths == 100 ? 11 : view.tenths + 1;
+        view.events.clear();
+        view.inputsRead.clear();
         recalculateDesign(design, view, '.');
+        benchmark::DoNotOptimize(view.shown);
     }
 }
 BENCHMARK(BM_RecalculationPass);

@@ -7,11 +7,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include "calc/floating_point.h"
+#include "tests/ui/box_catcher.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -47,20 +46,14 @@ void KeyIntoANonNumber(benchmark::State& state) {
     }
     field->setFocus();
     field->end(false);
-    int boxes = 0;
+    // Each box is closed with Enter as soon as it is up.
+    const BoxCatcher closer;
     bool typeDigit = true;
     for (auto _ : state) {
-        // The box closes as soon as it is up, as the user's Enter would close it.
-        QTimer::singleShot(0, [&boxes] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++boxes;
-                box->done(QMessageBox::Ok);
-            }
-        });
         QTest::keyClick(field, typeDigit ? Qt::Key_5 : Qt::Key_Backspace);
         typeDigit = !typeDigit;
     }
-    if (boxes != state.iterations())
+    if (closer.boxes().size() != static_cast<qsizetype>(state.iterations()))
         state.SkipWithError("not one box per key");
 }
 BENCHMARK(KeyIntoANonNumber)->Arg(1)->Arg(100000)->Unit(benchmark::kMillisecond);

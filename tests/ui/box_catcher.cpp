@@ -6,10 +6,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 BoxCatcher::BoxCatcher(Dismiss how, int delayMilliseconds) : how_(how), delay_(delayMilliseconds) {
-    connect(&timer_, &QTimer::timeout, this, &BoxCatcher::look);
-    timer_.start(10);
+    QApplication::instance()->installEventFilter(this);
+}
+
+bool BoxCatcher::eventFilter(QObject* watched, QEvent* event) {
+    // Looked at once the box has laid itself out and its modal loop runs.
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr)
+        QTimer::singleShot(0, this, &BoxCatcher::look);
+    return QObject::eventFilter(watched, event);
 }
 
 namespace {
@@ -75,7 +82,7 @@ void BoxCatcher::look() {
         .textHeight = label->height(),
         .lineHeight = label->fontMetrics().lineSpacing(),
     });
-    // The dismissal runs once this timer's turn is over, as a user's key would come later. The
+    // The dismissal runs once this turn is over, as a user's key would come later. The
     // frame is read then, where the user sees the box: on Windows the box can be seen before
     // the window system has answered its placement.
     QTimer::singleShot(delay_, box,

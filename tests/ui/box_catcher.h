@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 // One message box as the user saw it.
 struct SeenBox {
@@ -28,8 +27,8 @@ struct SeenBox {
 // rounding of a scaled screen; otherwise a text naming both places, for the test's report.
 QString offCentre(const SeenBox& box);
 
-// Watches for modal message boxes while a test acts on the window, writes down each one and
-// dismisses it the chosen way, as a user would.
+// Watches for modal message boxes while a test acts on the window, writes down each one as it
+// opens and dismisses it the chosen way, as a user would.
 class BoxCatcher : public QObject {
   public:
     enum class Dismiss { Enter, Escape, ClickOk, CloseButton };
@@ -40,11 +39,13 @@ class BoxCatcher : public QObject {
     QStringList texts() const;
     void clear() { boxes_.clear(); }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void look();
 
     Dismiss how_;
     int delay_;
-    QTimer timer_;
     QList<SeenBox> boxes_;
 };

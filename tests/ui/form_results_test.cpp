@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "calc/recalculation_pass.h"
+#include "tests/calc/fake_view.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
 #include "ui/radio_group.h"
@@ -18,7 +20,7 @@ class FormResultsTest : public QObject {
     void opensWithTheDefaultDesign();
     void everyInputRecalculates_data();
     void everyInputRecalculates();
-    void scrollSweepHighlights();
+    void scrollSweepShowsThePass();
     void everyHighlightedLabelLights_data();
     void everyHighlightedLabelLights();
     void form1IsTheLiveWindow();
@@ -97,25 +99,29 @@ void FormResultsTest::everyInputRecalculates() {
     QCOMPARE(findControl<QLabel>(form, label).text(), caption);
 }
 
-// One sweep through the real window, by the keyboard, with Rwewn = Robc: the colours of
-// Uwe_przep, Iwe_przet, Pwe_rozw and Pwe_zw ("-" button face, "Y" yellow, "R" red) change
-// where the design's overloads cross 20 % and 50 %.
-void FormResultsTest::scrollSweepHighlights() {
-    const QString bands = QStringLiteral("11-14 ----, 15 Y---, 16-29 YY--, 30 YR--, 31-100 RR--");
+// One sweep through the real window, by the keyboard, with Rwewn = Robc: at every position the
+// window shows the pass's fifteen texts and colours the four worst-case values as the pass
+// judged them ("-" button face, "Y" yellow, "R" red). Where the bands lie is the pass's tests'.
+void FormResultsTest::scrollSweepShowsThePass() {
     TForm1 form;
     form.show();
     auto& scrollBar = findControl<QScrollBar>(form, "ScrollBarWFS");
     scrollBar.setFocus();
-    for (const QString& band : bands.split(QStringLiteral(", "))) {
-        const QStringList positionsAndColours = band.split(u' ');
-        const QStringList ends = positionsAndColours[0].split(u'-');
-        for (int position = ends.first().toInt(); position <= ends.last().toInt(); ++position) {
-            QCOMPARE(scrollBar.value(), position);
-            QVERIFY2(
-                resultColours(form) == positionsAndColours[1],
-                qPrintable(QStringLiteral("at %1: %2").arg(position).arg(resultColours(form))));
-            QTest::keyClick(&scrollBar, Qt::Key_Right);
-        }
+    for (int position = 11; position <= 100; ++position) {
+        QCOMPARE(scrollBar.value(), position);
+        TDaneTlumika design;
+        FakeView pass;
+        pass.tenths = position;
+        recalculateDesign(design, pass, '.');
+        QStringList captions;
+        QString colours;
+        for (const auto& [value, text] : pass.shown)
+            captions << QString::fromStdString(text);
+        for (const auto& [value, overload] : pass.overloads)
+            colours += QStringLiteral("-YR").at(static_cast<int>(overload));
+        QCOMPARE(resultCaptions(form), captions);
+        QCOMPARE(resultColours(form), colours);
+        QTest::keyClick(&scrollBar, Qt::Key_Right);
     }
     QCOMPARE(scrollBar.value(), 100);
 }

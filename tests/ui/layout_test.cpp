@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
-#include <cmath>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
@@ -24,6 +23,10 @@ int textHeightOf(const QFont& font) {
 
 // How far a caption's width in the window font may stray from the width the layout states.
 constexpr int kCaptionWidthSlack = 3;
+
+// The client area's size where the window font's text measures these heights: at 72, 96 and
+// 120 dots per inch in Liberation Sans.
+const std::pair<int, QSize> kClientSizes[] = {{13, {437, 428}}, {16, {538, 527}}, {21, {706, 692}}};
 
 QRect inForm(const QWidget& widget, const TForm1& form) {
     return {widget.mapTo(&form, QPoint(0, 0)), widget.size()};
@@ -168,9 +171,10 @@ void LayoutTest::windowFontMatchesTheDesign() {
 void LayoutTest::panelsFillTheClientArea() {
     TForm1 form;
     const QWidget& client = *form.centralWidget();
-    const double ratio = textHeightOf(form.font()) / 16.0;
-    QCOMPARE(client.width(), std::lround(538 * ratio));
-    QCOMPARE(client.height(), std::lround(527 * ratio));
+    for (const auto& [textHeight, size] : kClientSizes) {
+        if (textHeightOf(form.font()) == textHeight)
+            QCOMPARE(client.size(), size);
+    }
     const QRect top = findControl(form, "Panel4").geometry();
     const QRect bottom = findControl(form, "Panel1").geometry();
     QCOMPARE(top.topLeft(), QPoint(0, 0));

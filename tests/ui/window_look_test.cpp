@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <cmath>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
@@ -28,20 +27,6 @@ QPalette darkPalette() {
     dark.setColor(QPalette::Text, light);
     dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
     return dark;
-}
-
-// WCAG's contrast ratio of two colours, from 1 (none) to 21 (black on white).
-double contrastRatio(const QColor& first, const QColor& second) {
-    auto luminance = [](const QColor& colour) {
-        auto linear = [](double channel) {
-            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-               0.0722 * linear(colour.blueF());
-    };
-    const double lighter = std::max(luminance(first), luminance(second));
-    const double darker = std::min(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
 }
 
 // Restores the application's palette and style when a test has changed them.
@@ -95,14 +80,14 @@ void WindowLookTest::highlightedValuesReadOnADarkTheme() {
     for (const QLabel* label : form.centralWidget()->findChildren<QLabel*>()) {
         const QColor text = label->palette().color(label->foregroundRole());
         const QColor background = label->palette().color(label->backgroundRole());
-        if (background == dark.color(QPalette::Button)) {
-            QVERIFY2(text == dark.color(QPalette::WindowText), qPrintable(label->objectName()));
-        } else {
-            QVERIFY2(contrastRatio(text, background) >= 4.5,
-                     qPrintable(QStringLiteral("%1: %2")
-                                    .arg(label->objectName())
-                                    .arg(contrastRatio(text, background))));
-        }
+        // The theme's light text on its own grey; black on pure yellow and on pure red, where
+        // the light text would hardly show.
+        const QColor expected = background == dark.color(QPalette::Button)
+                                    ? dark.color(QPalette::WindowText)
+                                    : QColor(Qt::black);
+        QVERIFY2(text == expected,
+                 qPrintable(QStringLiteral("%1: %2 on %3")
+                                .arg(label->objectName(), text.name(), background.name())));
     }
     // Back to nominal, a value takes the theme's text again.
     findControl<QScrollBar>(form, "ScrollBarWFS").setValue(11);
