@@ -12,7 +12,8 @@ inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kGreen{0, 255, 0};
 
-// An RGB picture being drawn. Every range is inclusive at both ends.
+// An RGB picture being drawn. Every range is inclusive at both ends; what falls outside the
+// picture is clipped.
 class Raster {
   public:
     Raster(int width, int height, Rgb background)
@@ -21,7 +22,10 @@ class Raster {
     int width() const { return width_; }
     int height() const { return height_; }
     Rgb at(int x, int y) const { return pixels_[index(x, y)]; }
-    void set(int x, int y, Rgb colour) { pixels_[index(x, y)] = colour; }
+    void set(int x, int y, Rgb colour) {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_)
+            pixels_[index(x, y)] = colour;
+    }
 
     void fill(int x0, int y0, int x1, int y1, Rgb colour) {
         for (int y = y0; y <= y1; ++y)

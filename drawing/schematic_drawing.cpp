@@ -1,5 +1,6 @@
 #include "drawing/schematic_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -107,13 +108,15 @@ class ScaledDrawing {
     }
 
     // A 1-px line: its length runs from edge to edge, its width is that of every such line.
+    // Drawn smaller than the picture, the last row or column may round onto the picture's
+    // edge; the line then stays just inside it.
     void horizontalLine(int y, int x0, int x1) {
-        const int top = scale_.edge(y);
+        const int top = std::min(scale_.edge(y), picture_.height() - scale_.size(1));
         picture_.fill(scale_.edge(x0), top, scale_.edge(x1 + 1) - 1, top + scale_.size(1) - 1,
                       kBlack);
     }
     void verticalLine(int x, int y0, int y1) {
-        const int left = scale_.edge(x);
+        const int left = std::min(scale_.edge(x), picture_.width() - scale_.size(1));
         picture_.fill(left, scale_.edge(y0), left + scale_.size(1) - 1, scale_.edge(y1 + 1) - 1,
                       kBlack);
     }

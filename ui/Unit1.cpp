@@ -15,10 +15,13 @@
 #include "ui/form_view.h"
 #include "ui/frame_centring.h"
 #include "ui/layout_builder.h"
+#include "ui/layout_scale.h"
 #include "ui/message_box.h"
 #include "ui/radio_group.h"
+#include "ui/schematic_image.h"
 #include "ui/step_scroll_bar.h"
 #include "ui/window_fonts.h"
+#include "ui/window_frame.h"
 
 TForm1* Form1 = nullptr;
 
@@ -46,16 +49,22 @@ TForm1::TForm1(QWidget* parent) try
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
-    setFont(windowFont(screen()->logicalDotsPerInchY()));
+    const QFont natural = windowFont(screen()->logicalDotsPerInchY());
+    setFont(natural);
+    buildMenu();
+    // Every control is drawn in the style the window was laid out for; the menu bar's height
+    // counts in the window's.
+    setStyle(style_);
+    menuBar()->setStyle(style_);
+    setFont(fontFittingTheScreen(natural));
 
     auto* clientArea = new QWidget(this);
     setCentralWidget(clientArea);
     controls_ = buildLayout(*clientArea);
-    buildMenu();
-    // Every control is drawn in the style the window was laid out for.
-    setStyle(style_);
     for (QWidget* control : findChildren<QWidget*>())
         control->setStyle(style_);
+    controls_.schematic->setScale(static_cast<double>(measuredTextHeight(font())) /
+                                  measuredTextHeight(natural));
     // The window keeps the size of its content: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -100,6 +109,17 @@ void TForm1::showEvent(QShowEvent* event) {
         placement_->centre();
     }
     QMainWindow::showEvent(event);
+}
+
+QFont TForm1::fontFittingTheScreen(const QFont& natural) {
+    const QMargins frame = expectedFrameMarginsOf(*this);
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return windowFontFitting(natural, primaryScreenArea().size(), [&](const QFont& font) {
+        setFont(font);
+        const QSize client =
+            LayoutScale(measuredTextHeight(font))({0, 0, kClientWidth, kClientHeight}).size();
+        return client + QSize(0, menuBar()->heightForWidth(client.width())) + frameSize;
+    });
 }
 
 void TForm1::buildMenu() {

@@ -33,6 +33,9 @@ class TForm1 : public QMainWindow {
 
   private:
     void buildMenu();
+    // The window font, or a smaller one where the window would not fit the screen's available
+    // area with it, frame included: the whole layout then scales down with its text height.
+    QFont fontFittingTheScreen(const QFont& natural);
     void bindInputs();
     // Numbers are read and written with this separator from now on.
     void useDecimalSeparator(char separator);

@@ -4,12 +4,33 @@
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
 #include <QStyleOptionMenuItem>
+#include <QWidget>
+
+#include "ui/window_fonts.h"
 
 namespace {
 constexpr int kHintPauseMilliseconds = 500;
 }
 
 FormStyle::FormStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+    const int natural = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+            if (widget != nullptr) {
+                const int textHeight = measuredTextHeight(widget->font());
+                if (textHeight < kDesignTextHeight)
+                    return (natural * textHeight + kDesignTextHeight / 2) / kDesignTextHeight;
+            }
+            return natural;
+        default:
+            return natural;
+    }
+}
 
 int FormStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returnData) const {

@@ -8,10 +8,14 @@
 // trough steps rather than jumping to the pointer, a scroll bar with the keyboard focus is
 // framed in the highlight colour, and a selected menu-bar command (by Alt and the arrow keys,
 // or under the pointer) is drawn in the highlight colours, neither of which Fusion would show.
+// A radio button's circle shrinks with a window laid out smaller than its design, so that
+// its text keeps clear of the field beside it.
 class FormStyle : public QProxyStyle {
   public:
     FormStyle();
 
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

@@ -161,6 +161,7 @@ FormControls typedControls(const std::vector<QWidget*>& built) {
     constexpr std::size_t pnad = componentIndex("LabeledEditPnad", TLabeledEdit);
     constexpr std::size_t rg = componentIndex("EditRg", TEdit);
     constexpr std::size_t rgChoice = componentIndex("RadioGroupRg", TRadioGroup);
+    constexpr std::size_t schematic = componentIndex("Image1", TImage);
     FormControls controls{
         .wfs = builtAs<StepScrollBar>(built, wfs),
         .robc = builtAs<QLineEdit>(built, robc),
@@ -168,6 +169,7 @@ FormControls typedControls(const std::vector<QWidget*>& built) {
         .rg = builtAs<QLineEdit>(built, rg),
         .rgChoice = builtAs<RadioGroup>(built, rgChoice),
         .results = {},
+        .schematic = builtAs<SchematicImage>(built, schematic),
     };
     for (std::size_t value = 0; value < controls.results.size(); ++value)
         controls.results[value] = builtAs<AutoSizeLabel>(built, kResultIndices[value]);

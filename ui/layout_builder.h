@@ -8,6 +8,7 @@ class AutoSizeLabel;
 class QLineEdit;
 class QWidget;
 class RadioGroup;
+class SchematicImage;
 class StepScrollBar;
 
 // The layout names of the labels that show the pass's values, in the order of ShownValue.
@@ -25,6 +26,7 @@ struct FormControls {
     QLineEdit* rg;                                         // EditRg
     RadioGroup* rgChoice;                                  // RadioGroupRg
     std::array<AutoSizeLabel*, kShownValueCount> results;  // kValueLabelNames
+    SchematicImage* schematic;                             // Image1
 };
 
 // Builds every component of the layout table into the client area, named by its layout name,

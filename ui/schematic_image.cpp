@@ -10,12 +10,21 @@
 SchematicImage::SchematicImage(QByteArray jpeg, QWidget* parent)
     : QWidget(parent), jpeg_(std::move(jpeg)) {}
 
+void SchematicImage::setScale(double scale) {
+    scale_ = scale;
+    update();
+}
+
 void SchematicImage::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
+    const qreal screenRatio = devicePixelRatioF();
+    const double ratio = screenRatio * scale_;
     if (ratio != 1.0) {
-        // Drawn again only when the window moves to a screen of another ratio.
-        if (drawnForRatio_.devicePixelRatio() != ratio)
+        // Drawn again only when the window moves to a screen of another ratio or is rescaled.
+        if (drawnRatio_ != ratio) {
             drawnForRatio_ = drawPictureForRatio(ratio);
+            drawnForRatio_.setDevicePixelRatio(screenRatio);
+            drawnRatio_ = ratio;
+        }
         QPainter(this).drawImage(0, 0, drawnForRatio_);
         return;
     }

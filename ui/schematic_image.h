@@ -9,12 +9,17 @@
 // shows the parent's colour, since the box paints no background of its own. The JPEG is decoded
 // on the first paint and the result serves every later paint. On a screen whose device pixel
 // ratio is not 1 the box shows instead the schematic drawn anew at that ratio, at the same
-// logical size, so that it stays sharp.
+// logical size, so that it stays sharp. A window laid out smaller than its design to fit a
+// small screen shows the picture at that scale too, drawn anew for it.
 class SchematicImage : public QWidget {
     Q_OBJECT
 
   public:
     explicit SchematicImage(QByteArray jpeg, QWidget* parent = nullptr);
+
+    // The picture's size on screen over its own: below 1 where the window had to be laid out
+    // smaller.
+    void setScale(double scale);
 
     // The decoded picture; null before the first paint, and after a failed decoding.
     const QImage& picture() const { return picture_; }
@@ -25,6 +30,8 @@ class SchematicImage : public QWidget {
   private:
     QByteArray jpeg_;
     QImage picture_;
+    double scale_ = 1.0;
     QImage drawnForRatio_;
+    double drawnRatio_ = 0.0;  // what drawnForRatio_ was drawn for: the scale times the screen's
     bool decodingTried_ = false;
 };

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double kUnscaledDotsPerInch = 96;
+// Below this the window's figures could no longer be read.
+constexpr int kSmallestWindowPixels = 7;
 
 // One face at the pixel sizes that give the layout's text heights: 16 for the window font, 29
 // for LabelWFS and 13 for the legend.
@@ -62,4 +64,16 @@ QFont ownFontFor(OwnFont font, const LayoutScale& scale) {
 
 int measuredTextHeight(const QFont& font) {
     return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
+}
+
+QFont windowFontFitting(const QFont& natural, const QSize& area,
+                        const std::function<QSize(const QFont&)>& framedSize) {
+    const auto fits = [&](const QFont& font) {
+        const QSize size = framedSize(font);
+        return size.width() <= area.width() && size.height() <= area.height();
+    };
+    QFont font = natural;
+    while (!fits(font) && font.pixelSize() > kSmallestWindowPixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }

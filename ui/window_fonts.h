@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
+#include <functional>
 
 #include "ui/layout_scale.h"
 #include "ui/layout_table.h"
@@ -17,3 +19,10 @@ QFont ownFontFor(OwnFont font, const LayoutScale& scale);
 
 // The height of the text "0" in the font: what the layout's scale is measured by.
 int measuredTextHeight(const QFont& font);
+
+// The window font with which the window, frame included, fits an area: `natural` wherever it
+// does already, else the largest smaller pixel size with which it does (the layout scales with
+// the font's text height), or the smallest tried where none does. `framedSize` gives the
+// window's size with its frame for a font.
+QFont windowFontFitting(const QFont& natural, const QSize& area,
+                        const std::function<QSize(const QFont&)>& framedSize);

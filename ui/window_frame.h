@@ -9,3 +9,8 @@
 // are zero until the window manager has framed the window, or when none runs. Elsewhere they
 // are Qt's. In the window's own (device-independent) pixels.
 QMargins frameMarginsOf(const QWidget& window);
+
+// The frame the window will get once shown, asked of the window manager beforehand where it
+// answers such a question (X11 window managers that support _NET_REQUEST_FRAME_EXTENTS);
+// otherwise the frame as frameMarginsOf knows it.
+QMargins expectedFrameMarginsOf(const QWidget& window);

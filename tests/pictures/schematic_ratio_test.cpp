@@ -164,4 +164,23 @@ TEST(SchematicOnScreen, ShowsTheDrawingMadeForTheScreenRatio) {
     EXPECT_TRUE(image.picture().isNull()) << "the JPEG was decoded as well";
 }
 
+// A window laid out smaller than its design, to fit a small screen, shows the schematic at the
+// same scale, drawn anew for it rather than the JPEG cut off or shrunk.
+TEST(SchematicScaledDown, ShowsTheDrawingMadeForItsScale) {
+    constexpr double kScale = 0.75;
+    QWidget panel;
+    panel.resize(465, 201);
+    SchematicImage image(schematicJpeg(), &panel);
+    image.setGeometry(0, 0, 349, 151);
+    image.setScale(kScale);
+
+    const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    const QImage drawn = drawPictureForRatio(image.devicePixelRatioF() * kScale);
+    ASSERT_GE(shown.width(), drawn.width());
+    ASSERT_GE(shown.height(), drawn.height());
+    EXPECT_EQ(shown.copy(0, 0, drawn.width(), drawn.height()),
+              drawn.convertToFormat(QImage::Format_RGB888).copy());
+    EXPECT_TRUE(image.picture().isNull()) << "the JPEG was decoded as well";
+}
+
 }  // namespace

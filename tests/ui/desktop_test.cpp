@@ -90,6 +90,38 @@ int DrawnColumnsOfTheTitleBar(const XDisplayClient& client, XDisplayClient::Wind
     return static_cast<int>(std::count(drawn.begin(), drawn.end(), true));
 }
 
+// The green of the schematic's resistors, the only green in the window: the columns it spans,
+// and whether every pixel between its ends is white, black or green, as the schematic is
+// where it is drawn anew rather than decoded from its JPEG.
+struct GreenSpan {
+    int columns = 0;
+    bool hardEdged = true;
+};
+
+GreenSpan GreenOf(const std::vector<std::uint32_t>& pixels, int width) {
+    const auto isGreen = [](std::uint32_t pixel) {
+        const int red = int(pixel >> 16), green = int(pixel >> 8 & 0xFF), blue = int(pixel & 0xFF);
+        return red < 100 && green > 180 && blue < 100;
+    };
+    int left = width, right = -1, top = int(pixels.size()) / width, bottom = -1;
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+        if (isGreen(pixels[at])) {
+            const int x = int(at % width), y = int(at / width);
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    GreenSpan span{std::max(0, right - left + 1)};
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const std::uint32_t pixel = pixels[std::size_t(y) * width + x];
+            span.hardEdged =
+                span.hardEdged && (pixel == 0xFFFFFF || pixel == 0x000000 || pixel == 0x00FF00);
+        }
+    }
+    return span;
+}
+
 class StoppedAtEnd {
   public:
     explicit StoppedAtEnd(QProcess& program) : program_(program) {}
@@ -114,6 +146,8 @@ class DesktopTest : public QObject {
     void boxIsCentredOnTheScreen();
     void qtOptionsChangeNothing_data();
     void qtOptionsChangeNothing();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
 };
 
 void DesktopTest::windowIsCentredOnTheDesktop_data() {
@@ -123,8 +157,8 @@ void DesktopTest::windowIsCentredOnTheDesktop_data() {
                                << "1";
     QTest::newRow("1024x768") << "1024x768"
                               << "1";
-    QTest::newRow("1366x768 at 150 %, taller than the screen") << "1366x768"
-                                                               << "1.5";
+    QTest::newRow("1366x768 at 150 %, laid out smaller") << "1366x768"
+                                                         << "1.5";
 }
 
 void DesktopTest::windowIsCentredOnTheDesktop() {
@@ -221,6 +255,65 @@ void DesktopTest::qtOptionsChangeNothing() {
     for (std::size_t at = 0; at < pictures[0].size(); ++at)
         differing += pictures[1][at] != pictures[0][at] ? 1 : 0;
     QCOMPARE(differing, std::size_t{0});
+}
+
+void DesktopTest::windowFitsTheScreen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<int>("width");  // the window's own width where it fits as laid out; else 0
+    QTest::newRow("1366x768 at 150 %") << "1366x768"
+                                       << "1.5" << 0;
+    QTest::newRow("1366x768 at 200 %") << "1366x768"
+                                       << "2" << 0;
+    QTest::newRow("1280x720 at 125 %") << "1280x720"
+                                       << "1.25" << 0;
+    QTest::newRow("1920x1080 at 200 %") << "1920x1080"
+                                        << "2" << 0;
+    QTest::newRow("1920x1080 at 125 %, fits as laid out") << "1920x1080"
+                                                          << "1.25" << 673;
+    QTest::newRow("1280x1024, fits as laid out") << "1280x1024"
+                                                 << "1" << 538;
+}
+
+// On a small screen at a large scale the whole window, frame included, lies on the screen,
+// centred, and every input works from the keyboard: Tab goes from the scroll bar to Robc, Pnad,
+// the selected radio button, EditRg and back to the scroll bar, and a key on each changes what
+// the window shows. Where the window fits as it is laid out, its size is the layout's.
+void DesktopTest::windowFitsTheScreen() {
+    QFETCH(QString, screen);
+    QFETCH(QString, scale);
+    QFETCH(int, width);
+    const VirtualDesktop desktop(screen, VirtualDesktop::WindowManager::Openbox);
+    QVERIFY2(!desktop.name().isEmpty(), "Xvfb or openbox did not start");
+    const XDisplayClient& client = desktop.client();
+    QProcess program;
+    const StoppedAtEnd stopped(program);
+    desktop.startProgram(program, {}, {"QT_SCALE_FACTOR=" + scale});
+    const auto windows = desktop.waitForWindows("Ferrowid", 1);
+    QVERIFY2(!windows.empty(), program.readAllStandardError().right(2000).constData());
+    const XDisplayClient::WindowId window = windows.front();
+
+    const Rectangle frame = CentredFrame(client, window);
+    const QRect expected = CentredOn(client.screen(), frame);
+    QVERIFY2(AsQRect(client.screen()).contains(AsQRect(frame)), Describe(AsQRect(frame), expected));
+    QVERIFY2(AlmostAt(AsQRect(frame), expected), Describe(AsQRect(frame), expected));
+    const int windowWidth = client.geometry(window).width;
+    if (width != 0)
+        QCOMPARE(windowWidth, width);
+    const GreenSpan green = GreenOf(SettledPicture(client, window), windowWidth);
+    // The schematic follows the window's scale: its resistors span 195 of the 538 columns of
+    // the window as laid out. Scaled, it is drawn anew, sharp.
+    QVERIFY2(std::abs(green.columns - 195.0 * windowWidth / 538) <= 2,
+             qPrintable(QStringLiteral("%1 of %2").arg(green.columns).arg(windowWidth)));
+    if (scale != u"1")
+        QVERIFY(green.hardEdged);
+
+    for (const char* key : {"7", "2", "Down", "9", "Right"}) {
+        client.typeKeys({"Tab"});
+        const std::vector<std::uint32_t> before = SettledPicture(client, window);
+        client.typeKeys({key});
+        QVERIFY2(SettledPicture(client, window) != before, key);
+    }
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

@@ -160,6 +160,15 @@ int XDisplayClient::top(WindowId window) const {
     return y;
 }
 
+XDisplayClient::Rectangle XDisplayClient::geometry(WindowId window) const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window, &attributes);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
 std::vector<std::uint32_t> XDisplayClient::framePixels(WindowId window) const {
     return pixels(OutermostOf(display_, window));
 }

@@ -35,6 +35,8 @@ class XDisplayClient {
     Rectangle frameGeometry(WindowId window) const;
     // The window's top edge on the screen.
     int top(WindowId window) const;
+    // The window itself, without the frame, on the screen.
+    Rectangle geometry(WindowId window) const;
     // The window's own pixels as 0xRRGGBB values, row by row.
     std::vector<std::uint32_t> pixels(WindowId window) const;
     // The pixels of the frame around the window (see frameGeometry), row by row.
