@@ -19,8 +19,11 @@ fi
 source "$root/scripts/web/emscripten_env.sh"
 
 cache=${FERROWID_CACHE:-$HOME/.cache/ferrowid}/web-toolkit
-gmp_version=$(dpkg-query -W -f='${source:Version}' libgmp-dev)
-mpfr_version=$(dpkg-query -W -f='${source:Version}' libmpfr-dev)
+# The host's own architecture: another one's packages (arm64, for the aarch64 build) may be
+# installed beside them.
+host=$(dpkg --print-architecture)
+gmp_version=$(dpkg-query -W -f='${source:Version}' "libgmp-dev:$host")
+mpfr_version=$(dpkg-query -W -f='${source:Version}' "libmpfr-dev:$host")
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
 
 # Debian's GMP tarball has its manual taken out; its build must not look for the folder.
@@ -68,28 +71,31 @@ fi
 work=$cache/work-$key
 log=$cache/$key.log
 
+# Runs where errexit does not hold (the condition of an if), so every step says when it fails.
 build() {
-    rm -rf "$work"
-    mkdir -p "$work"
-    cd "$work"
-    apt-get source -q "gmp=$gmp_version" "mpfr4=$mpfr_version"
+    rm -rf "$work" && mkdir -p "$work" && cd "$work" &&
+        apt-get source -q "gmp=$gmp_version" "mpfr4=$mpfr_version" || return 1
     local gmp_source mpfr_source i
     gmp_source=$(find "$work" -maxdepth 1 -type d -name 'gmp-*')
     mpfr_source=$(find "$work" -maxdepth 1 -type d -name 'mpfr4-*')
     for ((i = 0; i < ${#gmp_fixes[@]}; i += 2)); do
-        sed -i "${gmp_fixes[i]}" "$gmp_source/${gmp_fixes[i + 1]}"
+        sed -i "${gmp_fixes[i]}" "$gmp_source/${gmp_fixes[i + 1]}" || return 1
     done
-    ! grep -q 'doc/Makefile' "$gmp_source/configure"
+    if grep -q '^ac_config_files=.* doc/Makefile' "$gmp_source/configure" ||
+        grep -q '^SUBDIRS = .* doc$' "$gmp_source/Makefile.in"; then
+        echo "GMP's build still looks for its manual: the source fixes no longer apply" >&2
+        return 1
+    fi
 
-    cd "$gmp_source"
-    emconfigure ./configure --prefix="$prefix" "${gmp_options[@]}"
-    emmake make -j"$(nproc)"
-    emmake make install
+    cd "$gmp_source" &&
+        emconfigure ./configure --prefix="$prefix" "${gmp_options[@]}" &&
+        emmake make -j"$(nproc)" &&
+        emmake make install || return 1
 
-    cd "$mpfr_source"
-    emconfigure ./configure --prefix="$prefix" --with-gmp="$prefix" "${mpfr_options[@]}"
-    emmake make -j"$(nproc)"
-    emmake make install
+    cd "$mpfr_source" &&
+        emconfigure ./configure --prefix="$prefix" --with-gmp="$prefix" "${mpfr_options[@]}" &&
+        emmake make -j"$(nproc)" &&
+        emmake make install
 }
 
 echo "Building the web toolkit into $prefix (log: $log)" >&2
