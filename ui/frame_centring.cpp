@@ -1,5 +1,6 @@
 #include "ui/frame_centring.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -9,15 +10,11 @@ namespace {
 
 // A scaled window's position comes back rounded by a pixel; a move by a user is larger.
 constexpr int kRoundingSlack = 2;
-// No one is told when the window manager states the frame, so it is looked at this often for
-// the first seconds after the window is centred.
-constexpr int kWatchIntervalMilliseconds = 20;
-constexpr int kWatches = 250;
 // A window manager may place a new window by its own rule as it frames it (openbox puts a
-// dialog over its parent). Moves before the frame is known, and in the second after it
-// becomes known, are its doing, not the user's, who cannot have grabbed the title bar yet:
-// the window goes back to the centre.
-constexpr int kWatchesWhileFraming = 50;
+// dialog over its parent). Moves before the frame is known, and in the second after the window
+// is centred or its frame becomes known, are its doing, not the user's, who cannot have grabbed
+// the title bar yet: the window goes back to the centre.
+constexpr int kFramingMilliseconds = 1000;
 
 }  // namespace
 
@@ -25,20 +22,12 @@ FrameCentring::FrameCentring(QWidget& window, std::function<QRect()> area,
                              std::function<QRect()> screen)
     : QObject(&window), window_(window), area_(std::move(area)), screen_(std::move(screen)) {
     window_.installEventFilter(this);
-    frameWatch_.setInterval(kWatchIntervalMilliseconds);
-    connect(&frameWatch_, &QTimer::timeout, this, [this] {
-        --framingWatchesLeft_;
-        if (--watchesLeft_ <= 0)
-            frameWatch_.stop();
-        follow();
-    });
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 void FrameCentring::centre() {
     following_ = true;
-    watchesLeft_ = kWatches;
-    framingWatchesLeft_ = kWatchesWhileFraming;
-    frameWatch_.start();
+    framing_.setRemainingTime(kFramingMilliseconds);
     place();
 }
 
@@ -65,19 +54,34 @@ void FrameCentring::follow() {
     const QMargins margins = frameMarginsOf(window_);
     if (margins != frameAtCentring_) {
         place();
-        framingWatchesLeft_ = kWatchesWhileFraming;
+        framing_.setRemainingTime(kFramingMilliseconds);
     } else if ((window_.geometry().topLeft() - placed_).manhattanLength() > kRoundingSlack) {
-        if (margins.isNull() || framingWatchesLeft_ > 0) {
+        if (margins.isNull() || !framing_.hasExpired())
             place();
-        } else {
+        else
             following_ = false;  // moved by the user
-            frameWatch_.stop();
-        }
     }
 }
 
-bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+bool FrameCentring::nativeEventFilter(const QByteArray& eventType, void* message,
+                                      qintptr* /*result*/) {
+    if (following_ && announcesFrameOf(window_, eventType, message))
         follow();
+    return false;  // Qt handles the event as well
+}
+
+bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
+    // Where Qt knows the frame itself, it comes with a move, a resize or the activation.
+    if (watched == &window_) {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowActivate:
+                follow();
+                break;
+            default:
+                break;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -1,19 +1,20 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
 // Centres a top-level window's frame, title bar and borders included, on an area of the
 // desktop, and keeps it there until someone else moves it. Under X11 the window manager draws
 // the frame only after it has mapped the window, so the first centring cannot count it; when
-// the frame's size becomes known (or changes) the window is centred again. The frame's
+// the window manager states the frame (or changes it) the window is centred again. The frame's
 // top-left corner never lies above or left of the screen's available area, so a window
 // taller or wider than the screen keeps its title bar where it can be grabbed.
-class FrameCentring : public QObject {
+class FrameCentring : public QObject, public QAbstractNativeEventFilter {
   public:
     // `area` gives the rectangle to centre on, `screen` the available area of the screen the
     // window opens on; both are asked again at every centring.
@@ -21,6 +22,8 @@ class FrameCentring : public QObject {
 
     // Centres the window now and follows its frame from here on.
     void centre();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +38,5 @@ class FrameCentring : public QObject {
     bool following_ = false;
     QMargins frameAtCentring_;  // the frame's margins as they were known when centred
     QPoint placed_;             // where the client area was put
-    QTimer frameWatch_;
-    int watchesLeft_ = 0;
-    int framingWatchesLeft_ = 0;
+    QDeadlineTimer framing_;    // until then a move is the window manager's, not the user's
 };

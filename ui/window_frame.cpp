@@ -119,9 +119,25 @@ std::optional<QMargins> requestedFrame(const QWidget& window) {
     xcb_flush(connection);
     return answer.value_or(QMargins());
 }
+
+bool isFrameChange(const QWidget& window, const QByteArray& eventType, void* message) {
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    xcb_connection_t* connection = x11Connection();
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY || connection == nullptr ||
+        window.internalWinId() == 0) {
+        return false;
+    }
+    static const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    return change->window == static_cast<xcb_window_t>(window.internalWinId()) &&
+           change->atom == extents;
+}
 #else
 std::optional<QMargins> statedFrame(const QWidget&) { return std::nullopt; }
 std::optional<QMargins> requestedFrame(const QWidget&) { return std::nullopt; }
+bool isFrameChange(const QWidget&, const QByteArray&, void*) { return false; }
 #endif
 
 }  // namespace
@@ -133,6 +149,10 @@ QMargins frameMarginsOf(const QWidget& window) {
     const QRect client = window.geometry();
     return {client.left() - frame.left(), client.top() - frame.top(),
             frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+bool announcesFrameOf(const QWidget& window, const QByteArray& eventType, void* message) {
+    return isFrameChange(window, eventType, message);
 }
 
 QMargins expectedFrameMarginsOf(const QWidget& window) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMargins>
 #include <QWidget>
 
@@ -14,3 +15,8 @@ QMargins frameMarginsOf(const QWidget& window);
 // answers such a question (X11 window managers that support _NET_REQUEST_FRAME_EXTENTS);
 // otherwise the frame as frameMarginsOf knows it.
 QMargins expectedFrameMarginsOf(const QWidget& window);
+
+// Whether an event of the window system, as a native event filter receives it, tells that the
+// window manager has stated or changed the window's frame: under X11 a change of
+// _NET_FRAME_EXTENTS on the window. Elsewhere Qt's own move and resize events tell it.
+bool announcesFrameOf(const QWidget& window, const QByteArray& eventType, void* message);
