@@ -27,6 +27,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(programIcon());
     // The installed desktop entry's name, by which the desktop finds the program's icon and name.
     QApplication::setDesktopFileName(QStringLiteral(FERROWID_APP_ID));
+    // The window's class (WM_CLASS under X11), whatever the program's file is called: the
+    // desktop entry names it as its StartupWMClass, so that the window groups with its launcher.
+    QApplication::setApplicationName(QStringLiteral("ferrowid"));
 #if defined(_WIN32)
     SeparatorReloadFilter separatorReload;
     application.installNativeEventFilter(&separatorReload);

@@ -2,7 +2,9 @@
 // outside as the user sees it: where its window and its boxes open, and that Qt's own
 // command-line options change nothing.
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -148,6 +150,8 @@ class DesktopTest : public QObject {
     void qtOptionsChangeNothing();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
+    void windowMatchesItsLauncher_data();
+    void windowMatchesItsLauncher();
 };
 
 void DesktopTest::windowIsCentredOnTheDesktop_data() {
@@ -314,6 +318,41 @@ void DesktopTest::windowFitsTheScreen() {
         client.typeKeys({key});
         QVERIFY2(SettledPicture(client, window) != before, key);
     }
+}
+
+void DesktopTest::windowMatchesItsLauncher_data() {
+    QTest::addColumn<QString>("fileName");  // empty: the program as built
+    QTest::newRow("as built") << QString();
+    QTest::newRow("through a link of another name") << "tlumik";
+}
+
+// A desktop groups a window with the launcher whose StartupWMClass is the window's class.
+void DesktopTest::windowMatchesItsLauncher() {
+    QFETCH(QString, fileName);
+    QFile entry(QStringLiteral(FERROWID_DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString launcherClass;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        if (line.startsWith(u"StartupWMClass="))
+            launcherClass = line.section(u'=', 1);
+    }
+    QVERIFY2(!launcherClass.isEmpty(), "the desktop entry names no StartupWMClass");
+
+    QTemporaryDir folder;
+    QString file;
+    if (!fileName.isEmpty()) {
+        file = folder.filePath(fileName);
+        QVERIFY(QFile::link(VirtualDesktop::programFile(), file));
+    }
+    const VirtualDesktop desktop(QStringLiteral("1024x768"),
+                                 VirtualDesktop::WindowManager::Openbox);
+    QVERIFY2(!desktop.name().isEmpty(), "Xvfb or openbox did not start");
+    QProcess program;
+    const StoppedAtEnd stopped(program);
+    desktop.startProgram(program, {}, {}, file);
+    const auto windows = desktop.waitForWindows("Ferrowid", 1);
+    QVERIFY2(!windows.empty(), program.readAllStandardError().right(2000).constData());
+    QCOMPARE(QString::fromStdString(desktop.client().windowClass(windows.front())), launcherClass);
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

@@ -54,7 +54,7 @@ VirtualDesktop::~VirtualDesktop() {
 }
 
 void VirtualDesktop::startProgram(QProcess& program, const QStringList& arguments,
-                                  const QStringList& environment) const {
+                                  const QStringList& environment, const QString& file) const {
     QProcessEnvironment entries = QProcessEnvironment::systemEnvironment();
     entries.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(name_));
     entries.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -71,7 +71,7 @@ void VirtualDesktop::startProgram(QProcess& program, const QStringList& argument
     for (const QString& entry : environment)
         entries.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     program.setProcessEnvironment(entries);
-    program.start(QStringLiteral(FERROWID_PROGRAM), arguments);
+    program.start(file.isEmpty() ? programFile() : file, arguments);
 }
 
 std::vector<XDisplayClient::WindowId> VirtualDesktop::waitForWindows(const char* title,

@@ -23,9 +23,11 @@ class VirtualDesktop {
     const XDisplayClient& client() const { return *client_; }
 
     // Starts the program on this desktop with Qt's X11 back end and the given arguments and
-    // environment entries besides the test's own.
+    // environment entries besides the test's own; from another file (a link to it) if given.
     void startProgram(QProcess& program, const QStringList& arguments = {},
-                      const QStringList& environment = {}) const;
+                      const QStringList& environment = {}, const QString& file = {}) const;
+    // The program as built.
+    static QString programFile() { return QStringLiteral(FERROWID_PROGRAM); }
 
     // The mapped windows with that title once there are at least that many, or fewer when
     // the time is up.

@@ -173,6 +173,16 @@ std::vector<std::uint32_t> XDisplayClient::framePixels(WindowId window) const {
     return pixels(OutermostOf(display_, window));
 }
 
+std::string XDisplayClient::windowClass(WindowId window) const {
+    XClassHint hint{};
+    if (!XGetClassHint(display_, window, &hint))
+        return {};
+    std::string found = hint.res_class != nullptr ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return found;
+}
+
 void XDisplayClient::close(WindowId window) const {
     XEvent message{};
     message.xclient.type = ClientMessage;

@@ -41,6 +41,9 @@ class XDisplayClient {
     std::vector<std::uint32_t> pixels(WindowId window) const;
     // The pixels of the frame around the window (see frameGeometry), row by row.
     std::vector<std::uint32_t> framePixels(WindowId window) const;
+    // The class part of the window's WM_CLASS, by which a desktop finds its launcher; empty
+    // without one.
+    std::string windowClass(WindowId window) const;
 
     // The window manager's close: WM_DELETE_WINDOW, as the title bar's close button sends it.
     void close(WindowId window) const;
