@@ -9,8 +9,13 @@ set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 
 install(FILES ${packaging}/${FERROWID_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging}/${FERROWID_APP_ID}.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The software-centre metadata and the manual pages take the version and the releases from
+# CHANGELOG (cmake/version.cmake).
+set(FERROWID_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/${FERROWID_APP_ID}.metainfo.xml)
+configure_file(${packaging}/${FERROWID_APP_ID}.metainfo.xml.in ${FERROWID_METAINFO} @ONLY)
+configure_file(${packaging}/ferrowid.1.in pages/pl/ferrowid.1 @ONLY)
+configure_file(${packaging}/man/en/ferrowid.1.in pages/en/ferrowid.1 @ONLY)
+install(FILES ${FERROWID_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
@@ -28,9 +33,9 @@ function(ferrowid_gzip source output)
     )
     set_property(GLOBAL APPEND PROPERTY ferrowid_compressed ${compressed}/${output})
 endfunction()
-ferrowid_gzip(${packaging}/ferrowid.1 pl/ferrowid.1.gz)
-ferrowid_gzip(${packaging}/man/en/ferrowid.1 en/ferrowid.1.gz)
-ferrowid_gzip(${packaging}/changelog changelog.gz)
+ferrowid_gzip(${CMAKE_CURRENT_BINARY_DIR}/pages/pl/ferrowid.1 pl/ferrowid.1.gz)
+ferrowid_gzip(${CMAKE_CURRENT_BINARY_DIR}/pages/en/ferrowid.1 en/ferrowid.1.gz)
+ferrowid_gzip(${PROJECT_SOURCE_DIR}/CHANGELOG changelog.gz)
 get_property(compressed_files GLOBAL PROPERTY ferrowid_compressed)
 add_custom_target(compressed_docs ALL DEPENDS ${compressed_files})
 
@@ -59,4 +64,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Every file of the package carries the same time, SOURCE_DATE_EPOCH, set by cpack_time.cmake
+# when cpack runs; a source tarball has no commit, and takes the newest changelog entry's time.
+execute_process(COMMAND date -u -d "${FERROWID_RELEASE_TIME}" +%s
+    OUTPUT_VARIABLE CPACK_FERROWID_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_FERROWID_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_time.cmake)
 include(CPack)

@@ -47,3 +47,14 @@ build_calc_tests() {
         -DFERROWID_GUI=OFF -DBUILD_TESTING=ON -DFERROWID_BENCH=OFF "$@" >/dev/null
     cmake --build "$root/$dir"
 }
+
+# The time every packed file carries, so that the same commit gives the same bytes: the last
+# commit's time in a git checkout, otherwise (an unpacked source tarball) the newest changelog
+# entry's date.
+source_date_epoch() {
+    if [ -e "$root/.git" ]; then
+        git -C "$root" log -1 --format=%ct
+    else
+        date -d "$(sed -n 's/^ -- .*>  //p' "$root/CHANGELOG" | head -n 1)" +%s
+    fi
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installer under Wine, silently as an administrator would run it: the program lands in
-# Program Files with its Start-menu entry and its entry among the installed programs, and the
-# uninstaller takes all of them away again.
+# Program Files with its licences, its Start-menu entry and its entry among the installed
+# programs, and the uninstaller takes all of them away again.
 # Usage: installer_under_wine.sh ferrowid-<version>-windows-x86_64-setup.exe
 set -euo pipefail
 installer=$1
@@ -23,6 +23,10 @@ menu_entry=$(unix_path '%ProgramData%\Microsoft\Windows\Start Menu\Programs')/Fe
 wine "$installer" /S
 wineserver -w
 [ -f "$program_dir/ferrowid.exe" ] || fail "no ferrowid.exe in $program_dir"
+for licence in LICENSE.txt licences/README.txt licences/LGPL-3.0.txt licences/Qt.txt \
+    licences/libjpeg-turbo.txt; do
+    [ -s "$program_dir/$licence" ] || fail "no $licence in $program_dir"
+done
 [ -f "$program_dir/uninstall.exe" ] || fail "no uninstaller in $program_dir"
 [ -f "$menu_entry" ] || fail "no Start-menu entry at $menu_entry"
 wine reg query "$key" /v UninstallString | grep -q 'uninstall.exe' ||

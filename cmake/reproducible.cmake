@@ -1,0 +1,7 @@
+# The same commit gives the same program, whichever folders it is built in: debug information,
+# __FILE__ and the like name files relative to the source folder (".") and the build folder
+# ("build"). The build folder's map comes last, so it wins where the build lies in the sources.
+add_compile_options(
+    "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
+    "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>"
+)
