@@ -14,23 +14,27 @@ ctest --test-dir "$build_dir" --output-on-failure -j2
 # aarch64    | the same, cross-built for aarch64, under qemu       | -                | -
 # sanitizers | every test under AddressSanitizer and UBSan (clang) | -                | -
 # fuzz       | the libFuzzer targets, 25 s each from the corpus    | -                | -
-# package    | the .deb passes lintian, installs and runs on a     | debootstrap,     | the clean root,
-#            | clean Debian 12 root                                | chroot, mounts   | apt's downloads
+# package    | every file's licence is known (reuse lint); the     | debootstrap,     | the clean root,
+#            | .deb passes lintian, installs and runs on a clean   | chroot, mounts   | apt's downloads
+#            | Debian 12 root                                      |                  |
 # web        | calc's tests and golden in WebAssembly under Node;  | -                | GMP, MPFR for wasm
 #            | the web page in headless Chromium                   |                  |
 # windows    | ferrowid.exe, zip and installer; every test under   | -                | the Windows
 #            | Wine                                                |                  | toolkit
+# reproducible | the release folder; its tarball, built again      | -                | -
+#            | elsewhere, gives the same .deb, zip and installer   |                  |
 declare -A stage_packages=(
     [soft]=""
     [aarch64]="g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64"
     [sanitizers]="clang-14 libclang-rt-14-dev"
     [fuzz]="clang-14 libclang-rt-14-dev"
-    [package]="debootstrap lintian dpkg-dev"
+    [package]="debootstrap lintian dpkg-dev reuse strip-nondeterminism"
     [web]="emscripten nodejs chromium python3-fonttools python3-brotli fonts-liberation2"
     [windows]="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest nsis zip xvfb xauth
-               openbox xdotool imagemagick"
+               openbox xdotool imagemagick strip-nondeterminism"
+    [reproducible]="diffoscope strip-nondeterminism"
 )
-stages=(soft aarch64 sanitizers fuzz package web windows)
+stages=(soft aarch64 sanitizers fuzz package web windows reproducible)
 
 # The Windows toolkit (scripts/windows/toolkit.sh) takes most of a run on a machine that has
 # neither built it nor restored it from a cache (see .ci/run). It then builds in the background

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# CI stage: builds the Debian package from the build directory of scripts/setup.sh, checks it with
-# lintian, then proves it on a clean Debian 12: a minimal root made by debootstrap from the apt
-# source this machine uses gets the package through apt (so that its dependencies resolve), and
-# the program must show its window under Xvfb there and end with exit code 0 on Alt+Z.
+# CI stage: checks that every file states its licence (reuse lint), builds the Debian package
+# from the build directory of scripts/setup.sh, checks it with lintian, then proves it on a
+# clean Debian 12: a minimal root made by debootstrap from the apt source this machine uses gets
+# the package through apt (so that its dependencies resolve), and the program must show its
+# window under Xvfb there and end with exit code 0 on Alt+Z.
 #
 # The root is kept in ~/.cache/ferrowid, keyed by suite, source and package list, and every run
 # works on a throw-away overlay of it; the packages apt fetches are kept there too.
@@ -15,6 +16,9 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferrowid
 # The package, made and checked by the one who runs the stage; the clean root below needs root
 # (debootstrap, chroot, mounts), so without it the rest of the stage runs again through sudo.
 if [ -z "${FERROWID_DEB:-}" ]; then
+    # Every file of the project states its licence and copyright.
+    reuse --root "$root" lint >"$build_dir/reuse.log" || { cat "$build_dir/reuse.log"; exit 1; }
+    echo "reuse lint passed ($SECONDS s)"
     rm -f "$build_dir"/ferrowid_*.deb
     cmake --build "$build_dir" --target package >"$build_dir/package.log" 2>&1 ||
         { cat "$build_dir/package.log"; exit 1; }

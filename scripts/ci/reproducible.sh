@@ -1,61 +1,55 @@
 #!/usr/bin/env bash
-# CI stage: the same commit gives the same bytes. The first build's artefacts are the package
-# stage's Debian package and the windows stage's program, zip and installer (made here when
-# missing). The commit is then built once more from a fresh clone, in other folders, at another
-# time, in another time zone, with another umask and locale, and without ccache or the first
-# build's objects; only the Windows toolkit is reused. The second build also runs the picture
-# generators over its own sources. Every artefact must be byte for byte the first one; for any
-# that is not, diffoscope reports what differs and the stage fails.
+# CI stage: the release, and the same commit giving the same bytes. scripts/release.sh makes the
+# release folder from the first build, the one the tests ran (the package stage's build folder
+# and the windows stage's; up-to-date builds only pack), and its checksums must verify. Then
+# the release's source tarball is unpacked elsewhere and built once more with the README's
+# commands, at another time, in another time zone, with another umask and locale, without
+# ccache and without the first build's objects (only the Windows toolkit is reused): its
+# Debian package, zip and installer must be byte for byte the release's, and the picture
+# generators, run over the unpacked sources, must give the files it holds. For any file that
+# differs, diffoscope reports what differs, and the stage fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages diffoscope strip-nondeterminism
-build_dir=${FERROWID_BUILD_DIR:-$root/build}
-windows_dir=$root/build-windows
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date_epoch)}
 
-if ! ls "$build_dir"/ferrowid_*.deb >/dev/null 2>&1; then
-    cmake --build "$build_dir" --target package >"$build_dir/package.log" 2>&1 ||
-        { cat "$build_dir/package.log"; exit 1; }
-fi
-if [ ! -d "$windows_dir/package" ]; then
-    FERROWID_WINDOWS_BUILD_DIR=$windows_dir bash "$root/scripts/windows/package.sh"
-fi
-
+release=$(mktemp -d /tmp/ferrowid-release.XXXXXX)
 again=$(mktemp -d /tmp/ferrowid-again.XXXXXX)
-trap 'rm -rf "$again"' EXIT
-git clone -q --no-checkout "$root" "$again/source"
-git -C "$again/source" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
+trap 'rm -rf "$release" "$again"' EXIT
+FERROWID_RELEASE_DIR=$release bash "$root/scripts/release.sh" >/dev/null
+(cd "$release" && sha256sum --quiet -c SHA256SUMS)
+echo "release made from the first build, checksums verified ($SECONDS s)"
 
-# Another umask, locale and time zone; no compiler cache.
+SOURCE_DATE_EPOCH=$(source_date_epoch)
+export SOURCE_DATE_EPOCH
+tar -xzf "$release"/ferrowid-*.tar.gz -C "$again"
+source=$(echo "$again"/ferrowid-*)
 (
     umask 077
     export LC_ALL=pl_PL.UTF-8 TZ=Pacific/Kiritimati CCACHE_DISABLE=1
     unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
-    cmake -S "$again/source" -B "$again/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DFERROWID_GUI=ON -DFERROWID_PICTURE_TOOLS=ON >/dev/null
-    cmake --build "$again/build" --target package >"$again/package.log" 2>&1 ||
-        { cat "$again/package.log"; exit 1; }
-    cmake --build "$again/build" --target pictures_in_source >/dev/null
-    FERROWID_WINDOWS_BUILD_DIR=$again/build-windows \
-        bash "$again/source/scripts/windows/package.sh" >/dev/null
+    cd "$source"
+    # The README's commands, with the picture generators.
+    cmake -S . -B build -DFERROWID_PICTURE_TOOLS=ON >/dev/null
+    cmake --build build --target package >build.log 2>&1 || { cat build.log; exit 1; }
+    cmake --build build --target pictures_in_source >/dev/null
+    bash scripts/windows/package.sh >/dev/null
 )
+echo "built again from the tarball ($SECONDS s)"
 
 different=0
 compare() {
     if cmp -s "$1" "$2"; then
-        echo "same: $(basename "$1")"
+        echo "same: ${1#"$3"/}"
     else
         echo "DIFFERENT: $1 and $2"
         diffoscope --text - "$1" "$2" || true
         different=1
     fi
 }
-compare "$build_dir"/ferrowid_*.deb "$again"/build/ferrowid_*.deb
-for file in "$windows_dir"/package/*; do
-    compare "$file" "$again/build-windows/package/$(basename "$file")"
+for file in "$source"/build/ferrowid_*.deb "$source"/build-windows/package/ferrowid-*; do
+    compare "$release/$(basename "$file")" "$file" "$release"
 done
-# The generators wrote into the second clone's resources/: they must have left it unchanged.
-while read -r _ path; do
-    compare "$root/$path" "$again/source/$path"
-done < <(git -C "$again/source" status --porcelain -- resources)
+# The generators wrote their files into the unpacked resources/ anew.
+while read -r path; do
+    compare "$root/$path" "$source/$path" "$root"
+done < <(cd "$root" && git ls-files resources | grep -E '\.(jpg|ico|png|svg)$')
 [ "$different" -eq 0 ]

@@ -52,6 +52,7 @@ Section
     File "${CONTENTS}\licences\README.txt"
     File "${CONTENTS}\licences\GPL-2.0.txt"
     File "${CONTENTS}\licences\LGPL-3.0.txt"
+    File "${CONTENTS}\licences\OFL-1.1.txt"
     File "${CONTENTS}\licences\Qt.txt"
     File "${CONTENTS}\licences\libjpeg-turbo.txt"
     File "${CONTENTS}\licences\MinGW-w64.txt"

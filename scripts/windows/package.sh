@@ -34,6 +34,7 @@ x86_64-w64-mingw32-strip -o "$contents/ferrowid.exe" "$build/ferrowid.exe"
 windows_text() { sed 's/\r*$/\r/' "$1" >"$2"; }
 licences=$contents/licences
 windows_text "$root/LICENSE" "$contents/LICENSE.txt"
+windows_text "$root/LICENSES/OFL-1.1.txt" "$licences/OFL-1.1.txt"
 windows_text /usr/share/common-licenses/LGPL-3 "$licences/LGPL-3.0.txt"
 windows_text /usr/share/common-licenses/GPL-2 "$licences/GPL-2.0.txt"
 windows_text /usr/share/doc/qt6-base-dev/copyright "$licences/Qt.txt"
@@ -49,6 +50,10 @@ Ferrowid is free software under the GNU General Public License, version 3 or
 (at your option) any later version: LICENSE.txt beside the program. Its whole
 source, ferrowid-$version.tar.gz, is published beside this program at
 https://ferrowid.org/, with the commands that build the program from it.
+
+The labels of the schematic are drawn with seven glyphs of Liberation Sans
+(copyright 2010 Google Corporation, 2012 Red Hat, Inc.), two of them mended,
+which the program carries under the SIL Open Font License 1.1: OFL-1.1.txt.
 
 ferrowid.exe also contains these libraries, linked in statically:
 

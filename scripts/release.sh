@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Makes a release of the checked-out commit into one folder, release/ (FERROWID_RELEASE_DIR moves
+# it): the source tarball ferrowid-<version>.tar.gz, the Debian package, the Windows zip and
+# installer, and SHA256SUMS over them.
+#
+# The package comes from the build folder of scripts/setup.sh (FERROWID_BUILD_DIR), the Windows
+# files from scripts/windows/package.sh; both only pack when their builds are up to date. A tree
+# with changes that are not committed is refused: the tarball holds the commit, and the programs
+# must be built from exactly that. Every file carries the commit's time, so a release made again
+# from the same commit is the same bytes (the CI stage reproducible.sh checks it).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/ci/common.sh"
+build_dir=${FERROWID_BUILD_DIR:-$root/build}
+release=${FERROWID_RELEASE_DIR:-$root/release}
+
+if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
+    echo "release.sh: the tree has changes that are not committed; commit them first" >&2
+    exit 1
+fi
+SOURCE_DATE_EPOCH=$(source_date_epoch)
+export SOURCE_DATE_EPOCH
+
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+rm -f "$build_dir"/ferrowid_*.deb
+cmake --build "$build_dir" --target package >"$build_dir/package.log" 2>&1 ||
+    { cat "$build_dir/package.log"; exit 1; }
+bash "$root/scripts/windows/package.sh" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+
+rm -rf "$release"
+mkdir -p "$release"
+git -C "$root" archive --format=tar --prefix="ferrowid-$version/" HEAD |
+    gzip -9n >"$release/ferrowid-$version.tar.gz"
+cp "$build_dir"/ferrowid_"$version"_*.deb "$release/"
+windows=${FERROWID_WINDOWS_BUILD_DIR:-$root/build-windows}/package
+cp "$windows/ferrowid-$version-windows-x86_64.zip" \
+    "$windows/ferrowid-$version-windows-x86_64-setup.exe" "$release/"
+(cd "$release" && sha256sum -- * >SHA256SUMS)
+echo "release $version in $release:"
+cat "$release/SHA256SUMS"
