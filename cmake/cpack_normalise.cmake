@@ -8,6 +8,7 @@ if(NOT STRIP_NONDETERMINISM)
 endif()
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     execute_process(
-        COMMAND ${STRIP_NONDETERMINISM} --type ar --timestamp $ENV{SOURCE_DATE_EPOCH} ${package}
+        COMMAND ${STRIP_NONDETERMINISM} --type ar --normalizers=+ar
+            --timestamp $ENV{SOURCE_DATE_EPOCH} ${package}
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 release=$(mktemp -d /tmp/ferrowid-release.XXXXXX)
 again=$(mktemp -d /tmp/ferrowid-again.XXXXXX)
 trap 'rm -rf "$release" "$again"' EXIT
-FERROWID_RELEASE_DIR=$release bash "$root/scripts/release.sh" >/dev/null
+FERROWID_RELEASE_DIR=$release bash "$root/scripts/release.sh"
 (cd "$release" && sha256sum --quiet -c SHA256SUMS)
 echo "release made from the first build, checksums verified ($SECONDS s)"
 
