@@ -1,6 +1,13 @@
-# Run by cpack after it made the package: the package's outer archive records the modes of the
-# files cpack wrote, which follow the umask; strip-nondeterminism sets them to 644 and every
-# member's time to SOURCE_DATE_EPOCH.
+# Run by cpack twice, so that the package's bytes do not depend on the umask of the one who
+# builds it. Before packing, its staged folders, which cpack made with that umask, get mode 755.
+# After packing, the outer archive of the package records the modes of the files cpack wrote:
+# strip-nondeterminism sets them to 644 and every member's time to SOURCE_DATE_EPOCH.
+if(NOT DEFINED CPACK_PACKAGE_FILES)
+    file(CHMOD_RECURSE ${CPACK_TEMPORARY_DIRECTORY} DIRECTORY_PERMISSIONS
+        OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    return()
+endif()
+
 find_program(STRIP_NONDETERMINISM strip-nondeterminism)
 if(NOT STRIP_NONDETERMINISM)
     message(WARNING "strip-nondeterminism is missing: the package's bytes depend on the umask")

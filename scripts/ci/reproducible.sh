@@ -3,7 +3,7 @@
 # release folder from the first build, the one the tests ran (the package stage's build folder
 # and the windows stage's; up-to-date builds only pack), and its checksums must verify. Then
 # the release's source tarball is unpacked elsewhere and built once more with the README's
-# commands, at another time, in another time zone, with another umask and locale, without
+# commands (and Ninja), at another time, in another time zone, with another umask and locale, without
 # ccache and without the first build's objects (only the Windows toolkit is reused): its
 # Debian package, zip and installer must be byte for byte the release's, and the picture
 # generators, run over the unpacked sources, must give the files it holds. For any file that
@@ -27,8 +27,9 @@ source=$(echo "$again"/ferrowid-*)
     export LC_ALL=pl_PL.UTF-8 TZ=Pacific/Kiritimati CCACHE_DISABLE=1
     unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
     cd "$source"
-    # The README's commands, with the picture generators.
-    cmake -S . -B build -DFERROWID_PICTURE_TOOLS=ON >/dev/null
+    # The README's commands with the picture generators, and Ninja as for the first build: the
+    # generator decides the folder each compile runs in, which the debug information records.
+    cmake -S . -B build -G Ninja -DFERROWID_PICTURE_TOOLS=ON >/dev/null
     cmake --build build --target package >build.log 2>&1 || { cat build.log; exit 1; }
     cmake --build build --target pictures_in_source >/dev/null
     bash scripts/windows/package.sh >/dev/null
