@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Installs Qt's own translations for the desktop's language (the "qtbase" catalogue from Qt's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a Qt Widgets program, ends it as soon as its first window has been painted,
 // after writing the monotonic clock's time of that moment (nanoseconds, decimal) to the file
 // descriptor named by FIRST_PAINT_FD. The widgets paint a window between QBackingStore's

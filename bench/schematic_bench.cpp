@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the schematic's first paint spends on decoding: the whole JPEG through libjpeg into the
 // image the box then draws (the first paint must stay under 2 ms).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the program against an empty Qt Widgets window, side by side in one run: the
 // time from starting the process to its first painted window, and the peak resident memory
 // by then. The two programs run in turn, each many times, and the medians are compared.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full recalculation pass driven through the window: a key typed into LabeledEditRobc.
 // When the key returns, all fifteen captions and four colours have been set. And a key typed
 // into a field holding a short or a pasted 100 kB text that is not a number.

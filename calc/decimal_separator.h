@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The decimal separator of the user's numeric locale, read afresh at each call; "." when the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended format emulated exactly on MPFR, for platforms whose long double is another
 // format. Each operation rounds once to a 64-bit significand within the extended exponent
 // range, denormals included, exactly as the x87 unit does with its precision set to 64 bits.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raw extended operations of the hardware back end that are not inline.
 #include <cmath>
 #include <cstdlib>

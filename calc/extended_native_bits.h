@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The raw operations of the hardware's own extended arithmetic (x87 on x86-64, and on Windows

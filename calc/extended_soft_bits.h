@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The raw operations of the extended format emulated on MPFR, for extended.h, on platforms

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GNU MPFR and the GMP it builds on: the imported target MPFR::MPFR.
 find_path(MPFR_INCLUDE_DIR mpfr.h)
 find_path(GMP_INCLUDE_DIR gmp.h PATH_SUFFIXES ${CMAKE_LIBRARY_ARCHITECTURE})

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 64-bit ARM Linux with Debian's cross compiler; the tests run under qemu-aarch64. The target's
 # libraries (MPFR, GMP) come from Debian's arm64 multiarch packages in /usr/lib/aarch64-linux-gnu.
 set(CMAKE_SYSTEM_NAME Linux)

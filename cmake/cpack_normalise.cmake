@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack twice, so that the package's bytes do not depend on the umask of the one who
 # builds it. Before packing, its staged folders, which cpack made with that umask, get mode 755.
 # After packing, the outer archive of the package records the modes of the files cpack wrote:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack when it makes the package: the time every file of the package carries, so that
 # the same commit gives the same package. SOURCE_DATE_EPOCH when it is set already, otherwise the
 # last commit's time, or in a source tarball, which has no commit, the newest changelog entry's.

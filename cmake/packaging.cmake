@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Linux desktop needs beside the program, and the Debian package that carries it all.
 #
 # The package is made by CPack's DEB generator from the ordinary build directory, so that

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings every build of this tree shares: the program's and the fuzzers'.
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows console program under Wine: a private Wine prefix (made on first use) and no
 # Wine diagnostics. The environment passes through, so LC_ALL sets the Windows user locale.
 # Window tests on Windows' own platform draw on the X display, where there is one; every

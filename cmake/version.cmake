@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version is the newest entry of CHANGELOG, and its date the release's: the package, the
 # Windows version information, the software-centre metadata and the manual pages all take them
 # from here. Read before project(), which is given the version.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # WebAssembly with Debian's Emscripten; the tests run under Node. FERROWID_WEB_TOOLKIT names the
 # prefix of the GMP and MPFR that scripts/web/toolkit.sh installs.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 64-bit Windows with Debian's MinGW-w64 cross compiler; the tests run under Wine. Programs
 # are linked statically, so Wine needs no MinGW runtime libraries. The POSIX thread model gives
 # GoogleTest the std::mutex it uses.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing numbers with hostile input. The first byte chooses the separator and
 // the mode; the rest is a text to read, or a double and a precision to write.
 #include <algorithm>

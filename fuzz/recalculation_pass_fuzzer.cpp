@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole recalculation pass with random field texts, scroll positions and Rg choices, after
 // a pass over the default design. Byte 0 chooses the position, byte 1 the Rg choice or none,
 // byte 2 the separator; the rest holds the Robc, Pnad and Rg texts separated by newlines.

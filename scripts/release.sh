@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a release of the checked-out commit into one folder, release/ (FERROWID_RELEASE_DIR moves
 # it): the source tarball ferrowid-<version>.tar.gz, the Debian package, the Windows zip and
 # installer, and SHA256SUMS over them.

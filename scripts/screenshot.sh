@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds Ferrowid, then photographs it on a virtual X display under a window manager
 # (so that the title bar with the program icon is in the picture). Writes ferrowid.png, or the
 # path given as the first argument.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Ferrowid needs on Debian 12, then configures and builds. Sourced by run.sh, which
 # sets setup_for=run: only what building and running the program needs, and only the program;
 # and by test.sh and screenshot.sh: everything, tests, benchmarks and the CI stages' tools too.

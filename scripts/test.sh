@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test, headless; then the stages of scripts/ci, each of which
 # proves the program somewhere else than this build.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web page (build-web-page/web/site: the module, the page, the schematic, the icon, the
 # font, the manifest and the service worker) and serves it on 127.0.0.1 until interrupted.
 # FERROWID_WEB_PORT chooses the port (8080 by default). With --build-only it only builds and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file lies in no row of README.md's layout table, includes a header of a
 # folder that its row does not let it use, or names another folder's header without its folder.
 #   cmake -D ROOT=<source tree> -P layer_dependencies.cmake

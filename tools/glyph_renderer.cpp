@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the glyphs of the schematic's labels and writes them as C++ source (label_glyphs.cpp).
 //
 //     glyph_renderer /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf out.cpp

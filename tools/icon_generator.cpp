@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program icon and writes it as the Windows .ico and as the hicolor icons of a Linux
 // desktop: a PNG at each size and a scalable SVG.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the schematic and writes it as the program's JPEG.
 //
 //     schematic_generator resources/schematic.jpg

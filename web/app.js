@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the module, the window built from its layout table, and the recalculation
 // pass run on every change as the desktop window runs it.
 import {Form} from "./form.js";

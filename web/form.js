@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the window's controls from the layout table the module exports: every component at
 // its table place in CSS pixels, in its parent, with its caption, hint and accessible name.
 import {ScrollBar} from "./scroll_bar.js";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schematic's label glyphs in the browser: the page renders them in its Liberation Sans
 // (Module.renderLabelGlyph) and hands back the ink.
 #include <emscripten/val.h>

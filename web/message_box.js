@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal message and error boxes: the text, one OK button that Enter and Esc both work, and
 // the focus back where it was once the box is closed. While a box is open the rest of the page is
 // inert, so no input reaches the window.

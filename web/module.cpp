@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's WebAssembly module: the window's layout table and the recalculation pass, with the
 // page as the pass's view. Nothing of either is repeated in JavaScript.
 #include <emscripten/bind.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as the recalculation pass sees it: the methods of the module's RecalculationView,
 // implemented on the page's controls. Numbers cross as the pass's enumerations' numbers.
 

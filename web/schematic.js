@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen whose device pixel ratio is not 1 the schematic is drawn anew by the module at that
 // ratio, rather than the picture enlarged; the labels' glyphs come from the page's font.
 export function drawSharpSchematic(module, picture) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The horizontal scroll bar: a position from its minimum to 100 in steps of 1, by its arrow
 // buttons, its trough, its thumb and the keys. onChange runs only when the position changes.
 const kMaximum = 100;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Works offline after the first visit: every file of the page is kept at installation, and each
 // request goes to the network first and falls back to the kept copy, which it also renews.
 const kCache = "ferrowid";

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # calc and its tests cross-built for 64-bit ARM (long double is quad there, so the MPFR
 # emulation is used) and run under qemu-aarch64.
 set -euo pipefail

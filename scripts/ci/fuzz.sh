@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers (clang, libFuzzer, ASan, UBSan) and runs each for a bounded time from the
 # committed seed corpus; new inputs go to a scratch directory, not into the repository.
 set -euo pipefail

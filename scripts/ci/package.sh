@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CI stage: checks that every file states its licence (reuse lint), builds the Debian package
 # from the build directory of scripts/setup.sh, checks it with lintian, then proves it on a
 # clean Debian 12: a minimal root made by debootstrap from the apt source this machine uses gets

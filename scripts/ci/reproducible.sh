@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CI stage: the release, and the same commit giving the same bytes. scripts/release.sh makes the
 # release folder from the first build, the one the tests ran (the package stage's build folder
 # and the windows stage's; up-to-date builds only pack), and its checksums must verify. Then

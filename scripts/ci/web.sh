@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # calc and its tests compiled to WebAssembly with Emscripten, run under Node: the emulated
 # extended format on GMP's 32-bit limbs passes every calc test and the golden table bit for bit.
 # Then the web page, as scripts/web.sh builds it, in headless Chromium driven by puppeteer-core.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program for 64-bit Windows: ferrowid.exe with its resources, the portable zip and the
 # installer (scripts/windows/package.sh), then under Wine the installer installing and
 # uninstalling, and on Xvfb the window's tests, the picture tests, calc's tests and the golden

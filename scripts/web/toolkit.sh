@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the WebAssembly toolkit calc/ links with in the browser: static GMP and MPFR compiled
 # with Emscripten from Debian's source packages of the versions this host runs, so that the
 # WebAssembly build does the arithmetic of the same library versions the native one does. The

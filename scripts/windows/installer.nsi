@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 The Ferrowid developers
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Ferrowid installer for 64-bit Windows: the program in Program Files, a Start-menu entry for
 ; every user, an entry in the list of installed programs, and an uninstaller.
 ; makensis is given VERSION, CONTENTS (the folder with ferrowid.exe, LICENSE.txt and licences\),

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds ferrowid.exe for 64-bit Windows and packs what a Windows user gets: a portable zip
 # holding the one static program file with the licences of all it contains, and an installer
 # with a Start-menu entry and an uninstaller. Both land in build-windows/package/

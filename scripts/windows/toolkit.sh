@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows x86-64 toolkit Ferrowid links with: a static Qt (Core, Gui, Widgets, Test;
 # the windows, minimal and offscreen platforms) and a static libjpeg, cross-compiled with
 # MinGW-w64 from Debian's source packages of the versions this host runs, so that the host's

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that a desktop finds the program there: the
 # menu entry, the program it starts, the icon it shows at every size, the software-centre
 # metadata that names the entry, and the manual pages.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed pictures are exactly what the generators in tools/ make: nobody has to trust a
 // binary file that cannot be read in review.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A damaged stream becomes EJPEG carrying libjpeg's message code; a merely incomplete one is
 // decoded, as libjpeg fills in what is missing.
 #include <gtest/gtest.h>

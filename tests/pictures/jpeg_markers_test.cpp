@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored schematic's JPEG structure, marker by marker, against the JPEG standard's Annex K.
 #include <gtest/gtest.h>
 

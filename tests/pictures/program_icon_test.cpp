@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon, in every form the program and the desktop use, against the icon's table.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tests inside a QApplication on the offscreen platform, so that they need no display.
 // On Windows they take Windows' own platform, whose fonts are the system's: the offscreen one
 // there knows none, and the schematic's labels for scaled screens are set in a system font.

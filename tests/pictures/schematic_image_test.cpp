@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture box of the schematic in a panel, as the window holds it: placement, clipping, the
 // single decoding, and a damaged picture.
 #include <gtest/gtest.h>

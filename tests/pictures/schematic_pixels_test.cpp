@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every pixel of the schematic that the drawing's tables define, checked in the picture as drawn
 // and as the program decodes it from the stored JPEG.
 #include <gtest/gtest.h>

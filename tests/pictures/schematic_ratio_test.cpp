@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schematic drawn for screens of device pixel ratio 1.25, 1.5 and 2: lines of one width in
 // the picture keep one width, and the labels stand where the ratio puts them.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a virtual X desktop with a window manager (openbox), measured from the
 // outside as the user sees it: where its window and its boxes open, and that Qt's own
 // command-line options change nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number that fits its room in no stretch of the font: the same digits in the exponent form,
 // else fewer digits, rounded and marked; a text that is no number is cut with an ellipsis.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls behave as the window's users expect: scroll bar steps, radio selection, focus,
 // hints, size and place, accessibility and the desktop's number format.
 

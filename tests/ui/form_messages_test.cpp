@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bad input shows one box with the exact words, and the window is left as the pass left it.
 
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout at its own text height, and whole and unclipped on screens whose
 // text height differs (run again with other font resolutions).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a virtual X display: "Zakończ" and the window's close both end the
 // process with exit code 0.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows announces new regional settings: the window reads its separator again from the
 // user's locale, whichever locale the thread had been given meanwhile, and writes the next
 // pass's numbers with it.

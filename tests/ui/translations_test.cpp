@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a Polish desktop Qt's own texts, such as the fields' context menu, are Polish, while the
 // program's own captions and messages stay exactly as they are. Runs with LANG=pl_PL.UTF-8.
 

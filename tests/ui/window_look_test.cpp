@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window reads the same on any desktop: highlighted values stay legible on a dark theme,
 // the desktop's style changes nothing but the colours, and the focused scroll bar shows its
 // focus.

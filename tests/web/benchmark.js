@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's figures, side by side in one run (not a test): the bytes a first visit transfers,
 // compressed as a web server would send them; the time to the first painted values against a
 // blank page in the same headless Chromium; the time from a keystroke to the updated values.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in Debian's Chromium, headless, served from its folder by Python's static server.
 import {spawn} from "node:child_process";
 import {mkdtempSync, rmSync} from "node:fs";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page in headless Chromium: the window's layout from the module's table, the pass run
 // by keystrokes, scroll keys and radio items, the boxes, the separator of the browser's language,
 // accessibility and the offline reload.

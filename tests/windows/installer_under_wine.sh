@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer under Wine, silently as an administrator would run it: the program lands in
 # Program Files with its licences, its Start-menu entry and its entry among the installed
 # programs, and the uninstaller takes all of them away again.

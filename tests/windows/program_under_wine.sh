@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ferrowid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real ferrowid.exe under Wine on the current X display, driven with the keyboard as a user
 # would: the window appears, a key typed into Robc changes the values, clearing Robc gives the
 # conversion error box, and Alt+Z ends the program with exit code 0. Screenshots of the window
