@@ -138,6 +138,28 @@ std::optional<int> widestStretchFitting(const QString& text, const QFont& font, 
     return kNarrowestStretch;
 }
 
+// A number's shorter forms, widest first: its exponent form with the same digits, then fewer
+// digits, each in whichever notation is the narrower, marked as rounded.
+QStringList shorterForms(const QString& caption, const QFont& font) {
+    QStringList forms;
+    const std::optional<NumberParts> parts = parseNumber(caption);
+    if (!parts)
+        return forms;
+    const auto count = static_cast<int>(parts->digits.size());
+    if (!parts->exponentForm)
+        forms << numberWithDigits(caption, count, true);
+    for (int digits = count - 1; digits >= 1; --digits) {
+        const QString own = numberWithDigits(caption, digits, parts->exponentForm);
+        const QString other = numberWithDigits(caption, digits, !parts->exponentForm);
+        const bool otherNarrower =
+            !other.isEmpty() && (own.isEmpty() || widthOf(other, font, font.stretch()) <
+                                                      widthOf(own, font, font.stretch()));
+        if (const QString& chosen = otherNarrower ? other : own; !chosen.isEmpty())
+            forms << kRoundedMark + chosen;
+    }
+    return forms;
+}
+
 }  // namespace
 
 QString numberWithDigits(const QString& number, int digits, bool exponentForm) {
@@ -149,23 +171,11 @@ QString numberWithDigits(const QString& number, int digits, bool exponentForm) {
 }
 
 FittedText fittedText(const QString& caption, const QFont& font, int room) {
-    QStringList candidates{caption};
-    if (const std::optional<NumberParts> parts = parseNumber(caption)) {
-        const auto count = static_cast<int>(parts->digits.size());
-        if (!parts->exponentForm)
-            candidates << numberWithDigits(caption, count, true);
-        // Fewer digits in whichever notation is the narrower.
-        for (int digits = count - 1; digits >= 1; --digits) {
-            const QString own = numberWithDigits(caption, digits, parts->exponentForm);
-            const QString other = numberWithDigits(caption, digits, !parts->exponentForm);
-            const bool otherNarrower =
-                !other.isEmpty() && (own.isEmpty() || widthOf(other, font, font.stretch()) <
-                                                          widthOf(own, font, font.stretch()));
-            if (const QString& chosen = otherNarrower ? other : own; !chosen.isEmpty())
-                candidates << kRoundedMark + chosen;
-        }
-    }
-    for (const QString& candidate : candidates) {
+    // Nearly every caption fits as it is: no other form is written or measured for it, which
+    // keeps a keystroke's fifteen captions cheap.
+    if (const std::optional<int> stretch = widestStretchFitting(caption, font, room))
+        return {caption, *stretch};
+    for (const QString& candidate : shorterForms(caption, font)) {
         if (const std::optional<int> stretch = widestStretchFitting(candidate, font, room))
             return {candidate, *stretch};
     }
