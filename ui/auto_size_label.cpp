@@ -15,10 +15,7 @@ constexpr int kFrameMargin = 2;
 
 }  // namespace
 
-AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setAutoFillBackground(true);
-}
+AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void AutoSizeLabel::setCaption(const QString& caption) {
     caption_ = caption;
@@ -62,7 +59,11 @@ void AutoSizeLabel::paintEvent(QPaintEvent* event) {
 
 void AutoSizeLabel::setBackground(const QColor& colour) {
     const QPalette theme = parentWidget()->palette();
-    if (colour == theme.color(QPalette::Window)) {
+    // Without a colour of its own the label paints no background: its parent's shows through,
+    // whatever the style draws there (a group's frame is shaded differently from the window).
+    const bool plain = colour == theme.color(QPalette::Window);
+    setAutoFillBackground(!plain);
+    if (plain) {
         setPalette(QPalette());  // the theme's colours again, as the parent has them
         return;
     }

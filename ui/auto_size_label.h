@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <optional>
 
-// A label that is exactly as large as its one line of text and paints its whole rectangle in
-// its background colour, so that a highlight covers the text and nothing more. Its left and
+// A label that is exactly as large as its one line of text; given a background colour, it paints
+// its whole rectangle in it, so that a highlight covers the text and nothing more. Its left and
 // top edges stay where they are when the text changes. A caption too wide for the room left
 // to it in its parent is drawn narrower, in the widest stretch of its font that fits, so that
 // a number keeps every digit; only a number that fits no stretch loses digits, rounded and

@@ -10,9 +10,12 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
+#include "ui/layout_table.h"
 
 namespace {
 
@@ -45,6 +48,18 @@ class DesktopScope {
     QString style_;
 };
 
+// The colour that covers most of the rectangle.
+QRgb commonestColour(const QImage& picture, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    return std::max_element(counts.begin(), counts.end(),
+                            [](auto a, auto b) { return a.second < b.second; })
+        ->first;
+}
+
 }  // namespace
 
 class WindowLookTest : public QObject {
@@ -58,6 +73,8 @@ class WindowLookTest : public QObject {
     void desktopStyleChangesNothing_data();
     void desktopStyleChangesNothing();
     void focusedScrollBarShowsItsFocus();
+    void plainValuesTakeTheirGroupsBackground_data();
+    void plainValuesTakeTheirGroupsBackground();
 };
 
 void WindowLookTest::highlightedValuesReadOnADarkTheme_data() {
@@ -133,6 +150,34 @@ void WindowLookTest::focusedScrollBarShowsItsFocus() {
     findControl<QLineEdit>(form, "LabeledEditRobc").setFocus();
     QVERIFY(!bar.hasFocus());
     QVERIFY(bar.grab().toImage() != focused);
+}
+
+void WindowLookTest::plainValuesTakeTheirGroupsBackground_data() {
+    QTest::addColumn<QList<int>>("positions");  // of the WFS scroll bar, in turn
+    QTest::newRow("as opened") << QList<int>{};
+    // With Rwewn = Robc two values are red at WFS 5.0, and plain again at 1.1.
+    QTest::newRow("after a highlight") << QList<int>{50, 11};
+}
+
+// A value with no highlight is drawn on the same colour as the group around it: the pixel just
+// right of the value, inside the group's frame, is the colour of most of the value's pixels.
+void WindowLookTest::plainValuesTakeTheirGroupsBackground() {
+    QFETCH(QList<int>, positions);
+    TForm1 form;
+    form.show();
+    for (int position : positions)
+        findControl<QScrollBar>(form, "ScrollBarWFS").setValue(position);
+    QCOMPARE(resultColours(form), QStringLiteral("----"));
+    const QImage picture = form.grab().toImage();
+    for (const char* name : kValueLabelNames) {
+        const QLabel& value = findControl<QLabel>(form, name);
+        const QRect area(value.mapTo(&form, QPoint(0, 0)), value.size());
+        const QRgb group = picture.pixel(area.right() + 1, area.center().y());
+        const QRgb label = commonestColour(picture, area);
+        QVERIFY2(label == group,
+                 qPrintable(QStringLiteral("%1: %2 on %3")
+                                .arg(name, QColor(label).name(), QColor(group).name())));
+    }
 }
 
 QTEST_MAIN(WindowLookTest)
