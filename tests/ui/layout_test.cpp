@@ -382,6 +382,7 @@ void LayoutTest::widestValuesShowWhole() {
             AutoSizeLabel reference(&roomy);
             reference.setFont(label.shownFont());
             reference.setPalette(label.palette());
+            reference.setAutoFillBackground(label.autoFillBackground());
             reference.setCaption(label.text());
             QCOMPARE(reference.size(), label.size());
             QVERIFY2(reference.grab().toImage() == label.grab().toImage(), qPrintable(expected));
