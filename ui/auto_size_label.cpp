@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/auto_size_label.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 
@@ -47,14 +53,67 @@ QFont AutoSizeLabel::shownFont() const {
 }
 
 void AutoSizeLabel::paintEvent(QPaintEvent* event) {
-    if (!narrowedStretch_) {
+    if (!narrowedStretch_ && !selected_) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     painter.setFont(shownFont());
+    if (selected_)
+        painter.fillRect(rect(), palette().brush(QPalette::Highlight));
     style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
-                          isEnabled(), text(), foregroundRole());
+                          isEnabled(), text(),
+                          selected_ ? QPalette::HighlightedText : foregroundRole());
+}
+
+void AutoSizeLabel::makeCopyable() { copyable_ = true; }
+
+void AutoSizeLabel::select(bool selected) {
+    if (selected_ != selected) {
+        selected_ = selected;
+        update();
+    }
+}
+
+void AutoSizeLabel::copyCaption() const { QGuiApplication::clipboard()->setText(caption_); }
+
+void AutoSizeLabel::mousePressEvent(QMouseEvent* event) {
+    if (copyable_) {
+        select(true);
+        // Focused for Ctrl+C, though it has no focus policy: that keeps it out of the Tab chain.
+        setFocus(Qt::MouseFocusReason);
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void AutoSizeLabel::keyPressEvent(QKeyEvent* event) {
+    if (copyable_ && selected_ && event->matches(QKeySequence::Copy)) {
+        copyCaption();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void AutoSizeLabel::contextMenuEvent(QContextMenuEvent* event) {
+    if (!copyable_) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    select(true);
+    QMenu menu(this);
+    // Qt's own words for it, in the desktop's language, as in its text fields' menus.
+    QAction* copy = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, [this] { copyCaption(); });
+    menu.exec(event->globalPos());
+}
+
+void AutoSizeLabel::focusOutEvent(QFocusEvent* event) {
+    // The selection stays while the label's own menu is open.
+    if (event->reason() != Qt::PopupFocusReason)
+        select(false);
+    QLabel::focusOutEvent(event);
 }
 
 void AutoSizeLabel::setBackground(const QColor& colour) {

@@ -25,10 +25,25 @@ class AutoSizeLabel : public QLabel {
     // text would not read on it.
     void setBackground(const QColor& colour);
 
+    // A click selects the whole caption, Ctrl+C copies it and the context menu offers "Copy":
+    // always the whole caption, even where the label shows it narrowed or shortened. The label
+    // takes the focus only when clicked, and is no Tab stop.
+    void makeCopyable();
+    bool isSelected() const { return selected_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void select(bool selected);
+    void copyCaption() const;
+
+    bool copyable_ = false;
+    bool selected_ = false;
     QString caption_;
     std::optional<int> narrowedStretch_;  // none: the font's own
     bool shortened_ = false;

@@ -211,5 +211,8 @@ FormControls buildLayout(QWidget& clientArea) {
         group->arrangeButtons(measuredTextHeight(group->font()));
     }
     chainTabStops(named);
-    return typedControls(built);
+    FormControls controls = typedControls(built);
+    for (AutoSizeLabel* value : controls.results)
+        value->makeCopyable();
+    return controls;
 }

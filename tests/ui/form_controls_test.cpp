@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
@@ -21,6 +22,8 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
+#include "ui/auto_size_label.h"
+#include "ui/layout_builder.h"
 #include "ui/radio_group.h"
 
 namespace {
@@ -85,6 +88,8 @@ class FormControlsTest : public QObject {
     void radioSelection();
     void radioSelectionCleared();
     void focusWalksTheTabStops();
+    void valuesCopyWhole_data();
+    void valuesCopyWhole();
     void hintsWhereListed_data();
     void hintsWhereListed();
     void noOtherControlHasAHint();
@@ -302,6 +307,48 @@ void FormControlsTest::focusWalksTheTabStops() {
     findControl<QLineEdit>(form, "LabeledEditPnad").setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioGroupRg.Items[2]"));
+}
+
+void FormControlsTest::valuesCopyWhole_data() {
+    QTest::addColumn<bool>("byMenu");  // else a click and Ctrl+C
+    QTest::addColumn<bool>("narrowRoom");
+    QTest::newRow("R1, Ctrl+C") << false << false;
+    QTest::newRow("R1, menu") << true << false;
+    QTest::newRow("shortened to fit, Ctrl+C") << false << true;
+    QTest::newRow("shortened to fit, menu") << true << true;
+}
+
+// A value copies its whole caption, also where it shows less of it; the menu's entry is Qt's
+// own "Copy". Clicking a value does not put it in the Tab chain (see focusWalksTheTabStops).
+void FormControlsTest::valuesCopyWhole() {
+    QFETCH(bool, byMenu);
+    QFETCH(bool, narrowRoom);
+    TForm1 form;
+    QWidget room;
+    AutoSizeLabel* value = nullptr;
+    if (narrowRoom) {
+        room.resize(30, 20);
+        value = new AutoSizeLabel(&room);
+        value->makeCopyable();
+        value->setCaption(QStringLiteral("1,558E-300"));
+        QVERIFY(value->text() != value->caption());
+        room.show();
+        QApplication::setActiveWindow(&room);
+        QVERIFY(QTest::qWaitForWindowActive(&room));
+    } else {
+        showActive(form);
+        value = &findControl<AutoSizeLabel>(form, kValueLabelNames[0]);
+    }
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    if (byMenu) {
+        QCOMPARE(contextMenuTexts(*value, QStringLiteral("&Copy")), QStringList{"&Copy"});
+    } else {
+        QTest::mouseClick(value, Qt::LeftButton);
+        QVERIFY(value->hasFocus());
+        QTest::keyClick(value, Qt::Key_C, Qt::ControlModifier);
+    }
+    QVERIFY(!value->caption().isEmpty());
+    QCOMPARE(QApplication::clipboard()->text(), value->caption());
 }
 
 void FormControlsTest::hintsWhereListed_data() {

@@ -4,6 +4,7 @@
 // program's own captions and messages stay exactly as they are. Runs with LANG=pl_PL.UTF-8.
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -24,6 +25,7 @@ class TranslationsTest : public QObject {
 
     void fieldMenuIsPolish_data();
     void fieldMenuIsPolish();
+    void valueMenuIsPolish();
     void ownTextsStayAsTheyAre();
 };
 
@@ -46,6 +48,12 @@ void TranslationsTest::fieldMenuIsPolish() {
     }
     QCOMPARE(texts, QStringList({"&Cofnij", "&Przywróć", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń",
                                  "Zaznacz wszystko"}));
+}
+
+void TranslationsTest::valueMenuIsPolish() {
+    TForm1 form;
+    showActive(form);
+    QCOMPARE(contextMenuTexts(findControl<QLabel>(form, "LabelR1R3")), QStringList{"S&kopiuj"});
 }
 
 void TranslationsTest::ownTextsStayAsTheyAre() {

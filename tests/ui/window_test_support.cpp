@@ -5,10 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "calc/floating_point.h"
 #include "ui/Unit1.h"
@@ -55,4 +58,31 @@ QString resultColours(const TForm1& form) {
                                                                        : u'?';
     }
     return colours;
+}
+
+QStringList contextMenuTexts(QWidget& widget, const QString& choose) {
+    QStringList texts;
+    QTimer menuOpen;  // fires once the menu runs; gone with the function if none opened
+    menuOpen.setSingleShot(true);
+    QObject::connect(&menuOpen, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            texts << action->text().section(u'\t', 0, 0);
+            if (action->text() == choose)
+                chosen = action;
+        }
+        if (chosen != nullptr)
+            chosen->trigger();
+        menu->close();
+    });
+    menuOpen.start(0);
+    const QPoint at(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+    return texts;
 }

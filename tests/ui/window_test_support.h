@@ -19,6 +19,10 @@ void showActive(TForm1& form);
 // Replaces a field's whole text in one edit, as selecting all and pasting (or deleting) does.
 void replaceText(QLineEdit& field, const QString& text);
 
+// Opens the widget's context menu as a right click on it does and returns its entries' texts
+// (without their shortcuts), after triggering the entry whose text is `choose`, if any.
+QStringList contextMenuTexts(QWidget& widget, const QString& choose = {});
+
 // A control of the window by its layout name; fails the test when it is missing.
 template <class Control = QWidget>
 Control& findControl(const QWidget& root, const QString& name) {
