@@ -39,6 +39,40 @@ ensure_packages() {
     fi
 }
 
+# A toolkit built once into <cache>/<key> (scripts/windows/toolkit.sh, scripts/web/toolkit.sh).
+# When it is complete, prints its prefix and ends the script; with --cached, ends the script with
+# a failure when it is not. Otherwise it makes Debian's source packages available, which come
+# from the same archive as the binary ones, and returns holding the key's lock, so that one build
+# runs at a time; whoever waited for the lock finds the toolkit complete.
+claim_toolkit() {
+    local what=$1 cache=$2 key=$3 mode=$4
+    local prefix=$cache/$key
+    if [ -f "$prefix/.complete" ]; then
+        echo "$prefix"
+        exit 0
+    elif [ "$mode" = --cached ]; then
+        exit 1
+    fi
+
+    if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
+        sed -n '/^Types: deb$/,/^$/{s/^Types: deb$/Types: deb-src/;p}' \
+            /etc/apt/sources.list.d/debian.sources |
+            as_root tee /etc/apt/sources.list.d/ferrowid-deb-src.sources >/dev/null
+        as_root apt-get -o DPkg::Lock::Timeout=900 update -qq
+    fi
+
+    mkdir -p "$cache"
+    exec 9>"$cache/$key.lock"
+    if ! flock -n 9; then
+        echo "Waiting for the $what that is being built (log: $cache/$key.log)" >&2
+        flock 9
+    fi
+    if [ -f "$prefix/.complete" ]; then
+        echo "$prefix"
+        exit 0
+    fi
+}
+
 # Configures and builds one build directory of calc and its tests with the given options; the
 # tests need no heavy optimisation, and -O1 compiles in about half the time of -O3.
 build_calc_tests() {

@@ -43,32 +43,7 @@ key=$(printf '%s\n' "gmp $gmp_version" "mpfr $mpfr_version" "emscripten $emscrip
     "${gmp_fixes[@]}" "${gmp_options[@]}" "${mpfr_options[@]}" | sha256sum | cut -c1-16)
 [ "$mode" = --key ] && { echo "$key"; exit 0; }
 prefix=$cache/$key
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-elif [ "$mode" = --cached ]; then
-    exit 1
-fi
-
-# Debian's source packages come from the same archive as the binary ones.
-sources_entry=/etc/apt/sources.list.d/ferrowid-deb-src.sources
-if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
-    sed -n '/^Types: deb$/,/^$/{s/^Types: deb$/Types: deb-src/;p}' \
-        /etc/apt/sources.list.d/debian.sources | as_root tee "$sources_entry" >/dev/null
-    as_root apt-get update -qq
-fi
-
-# One build at a time; whoever waited finds the prefix ready.
-mkdir -p "$cache"
-exec 9>"$cache/$key.lock"
-if ! flock -n 9; then
-    echo "Waiting for the web toolkit that is being built (log: $cache/$key.log)" >&2
-    flock 9
-fi
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
+claim_toolkit "web toolkit" "$cache" "$key" "$mode"
 
 work=$cache/work-$key
 log=$cache/$key.log
