@@ -44,6 +44,7 @@ void FrameCentring::place() {
     // The client area's place, with the frame as this program knows it rather than as Qt
     // remembers it.
     placed_ = frame.marginsRemoved(frameAtCentring_).topLeft();
+    placedSize_ = window_.size();
     if (QWindow* handle = window_.windowHandle())
         handle->setPosition(placed_);
     else
@@ -54,7 +55,8 @@ void FrameCentring::follow() {
     if (!following_ || !window_.isVisible())
         return;
     const QMargins margins = frameMarginsOf(window_);
-    if (margins != frameAtCentring_) {
+    // A box that lays its text out anew after it was shown grows about its old corner.
+    if (margins != frameAtCentring_ || window_.size() != placedSize_) {
         place();
         framing_.setRemainingTime(kFramingMilliseconds);
     } else if ((window_.geometry().topLeft() - placed_).manhattanLength() > kRoundingSlack) {

@@ -40,5 +40,6 @@ class FrameCentring : public QObject, public QAbstractNativeEventFilter {
     bool following_ = false;
     QMargins frameAtCentring_;  // the frame's margins as they were known when centred
     QPoint placed_;             // where the client area was put
+    QSize placedSize_;          // and how large it was then
     QDeadlineTimer framing_;    // until then a move is the window manager's, not the user's
 };

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A centred window stays centred when it changes its size after it was shown, as a message box
+// does when it lays its text out anew.
+
+#include "ui/frame_centring.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+const QRect kArea(0, 0, 1000, 800);
+
+}  // namespace
+
+class FrameCentringTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void resizedWindowIsCentredAgain_data();
+    void resizedWindowIsCentredAgain();
+};
+
+void FrameCentringTest::resizedWindowIsCentredAgain_data() {
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("then");
+    QTest::newRow("grows") << QSize(100, 50) << QSize(180, 90);
+    QTest::newRow("shrinks") << QSize(300, 200) << QSize(120, 60);
+}
+
+void FrameCentringTest::resizedWindowIsCentredAgain() {
+    QFETCH(QSize, first);
+    QFETCH(QSize, then);
+    QWidget window;
+    auto* centring = new FrameCentring(
+        window, [] { return kArea; }, [] { return kArea; });
+    window.resize(first);
+    window.show();
+    centring->centre();
+    QTRY_COMPARE(window.geometry().center(), kArea.center());
+
+    window.resize(then);
+    QTRY_COMPARE(window.geometry().size(), then);
+    QTRY_COMPARE(window.geometry().center(), kArea.center());
+}
+
+QTEST_MAIN(FrameCentringTest)
+#include "frame_centring_test.moc"
