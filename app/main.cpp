@@ -6,6 +6,7 @@
 #include "app/qt_translations.h"
 #include "app/run_main_window.h"
 #include "calc/floating_point.h"
+#include "resources/carried_font.h"
 #include "resources/pictures.h"
 #include "ui/Unit1.h"
 #include "ui/application_title.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     char* qtArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication application(qtArgumentCount, qtArguments);
     loadQtTranslations();
+    addCarriedFont();
     QApplication::setApplicationDisplayName(kApplicationTitle);
     QApplication::setWindowIcon(programIcon());
     // The installed desktop entry's name, by which the desktop finds the program's icon and name.

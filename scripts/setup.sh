@@ -16,10 +16,11 @@ source "$root/scripts/ci/common.sh"
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libjpeg-dev libxcb1-dev
-    fonts-liberation2 qt6-translations-l10n
+    qt6-translations-l10n
 )
 if [ "$setup_for" = test ]; then
     packages+=(
+        fonts-liberation2
         clang-format libmpfr-dev libgtest-dev googletest libbenchmark-dev
         locales xvfb xauth imagemagick libfreetype-dev desktop-file-utils appstream openbox
         xdotool x11-utils

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "calc/floating_point.h"
+#include "resources/carried_font.h"
 #include "ui/Unit1.h"
 #include "ui/application_title.h"
 #include "ui/layout_builder.h"
@@ -21,6 +22,7 @@
 void prepareApplication() {
     InitFloatingPoint();
     QApplication::setApplicationDisplayName(kApplicationTitle);
+    addCarriedFont();
 }
 
 void showActive(TForm1& form) {

@@ -9,8 +9,8 @@
 
 class TForm1;
 
-// What every UI test needs before its first window: the floating-point environment and the
-// application title.
+// What every UI test needs before its first window, as the program's start-up gives it: the
+// floating-point environment, the application title and the carried window font.
 void prepareApplication();
 
 // Shows the window and makes it the active one, as the desktop does with a new window.
