@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt_translations.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -20,6 +20,9 @@ QString catalogueFolder() {
 }  // namespace
 
 void loadQtTranslations() {
+    // Set explicitly, the direction stays as it is when a catalogue is installed, rather than
+    // following the catalogue's language.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          catalogueFolder())) {

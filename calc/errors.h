@@ -22,8 +22,19 @@ class Exception : public std::exception {
 // A text that is not a number.
 class EConvertError : public Exception {
   public:
-    explicit EConvertError(const std::string& text)
-        : Exception("'" + text + "' is not a valid floating point value") {}
+    explicit EConvertError(const std::string& text) : Exception(messageAbout(text)), text_(text) {}
+
+    // The text as it stood, whole.
+    const std::string& text() const noexcept { return text_; }
+
+    // The message about a text: a front end that shows the text marked or shortened builds
+    // its words with this, so that they stay the same.
+    static std::string messageAbout(const std::string& text) {
+        return "'" + text + "' is not a valid floating point value";
+    }
+
+  private:
+    std::string text_;
 };
 
 // Faults of the floating-point arithmetic.

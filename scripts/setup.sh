@@ -36,11 +36,19 @@ if [ "$setup_for" = run ]; then
     return 0
 fi
 
-# The Polish locale, whose decimal separator is a comma, for the separator tests.
-if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
-    can_be_root || { echo "Not root and no sudo: as root, enable pl_PL.UTF-8 in /etc/locale.gen and run locale-gen" >&2; exit 1; }
-    as_root sed -i 's/^# *\(pl_PL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen || echo 'pl_PL.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+# The Polish locale, whose decimal separator is a comma, for the separator tests; Hebrew and
+# Arabic, whose languages are written right to left, for the tests of the window's direction.
+test_locales=(pl_PL.UTF-8 he_IL.UTF-8 ar_EG.UTF-8)
+missing_locales=()
+for name in "${test_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qi "^${name%%.*}\.utf-\?8$" || missing_locales+=("$name")
+done
+if [ ${#missing_locales[@]} -gt 0 ]; then
+    can_be_root || { echo "Not root and no sudo: as root, enable ${missing_locales[*]} in /etc/locale.gen and run locale-gen" >&2; exit 1; }
+    for name in "${missing_locales[@]}"; do
+        as_root sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+    done
     as_root locale-gen >/dev/null
 fi
 

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "ui/frame_centring.h"
 
@@ -16,25 +20,33 @@ namespace {
 // box wraps to, well inside a small screen.
 constexpr qsizetype kKeptCharacters = 600;
 constexpr qsizetype kKeptLineBreaks = 8;
-// A word longer than this cannot be wrapped and would widen the box beyond the screen: it is
-// shown as its first and last characters.
+// A word longer than this would not fit a line of the box (no word of the program's own texts
+// is that long): it may break after any of its characters.
 constexpr qsizetype kLongestWord = 60;
-constexpr qsizetype kKeptOfAWord = 28;
+constexpr char16_t kBreakOpportunity = u'\u200B';  // zero width space
 
 // Room for the title bar's icon and its three buttons besides the title, in lines of text.
 constexpr int kTitleBarButtonRoom = 7;
 
-QString withLongWordsShortened(const QString& text) {
+QString withLongWordsBreakable(const QString& text) {
     QString shown;
     qsizetype wordStart = 0;
     for (qsizetype at = 0; at <= text.size(); ++at) {
         if (at < text.size() && !text[at].isSpace())
             continue;
-        const QStringView word = QStringView(text).mid(wordStart, at - wordStart);
+        const QString word = text.mid(wordStart, at - wordStart);
         if (word.size() > kLongestWord) {
-            shown += word.left(kKeptOfAWord);
-            shown += u'…';
-            shown += word.right(kKeptOfAWord);
+            // Between characters as the reader counts them, never inside a letter with its
+            // marks or inside a surrogate pair.
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+            qsizetype from = 0;
+            for (qsizetype to = characters.toNextBoundary(); to > 0;
+                 to = characters.toNextBoundary()) {
+                shown += QStringView(word).mid(from, to - from);
+                if (to < word.size())
+                    shown += kBreakOpportunity;
+                from = to;
+            }
         } else {
             shown += word;
         }
@@ -74,25 +86,40 @@ QRect availableArea(const QWidget& box) {
 }
 
 // The text as the box shows it: whole when it fits a screen, else its beginning and its end
-// around "…", so that it still says which text it is about; likewise a word too long to wrap.
-QString shortenedForBox(const QString& whole) {
-    const QString text = withLongWordsShortened(whole);
+// around "…", so that it still says which text it is about; a word too long for a line wraps
+// anywhere.
+QString shownInBox(const QString& text) {
     const QString first = firstLines(text);
     const QString last = lastLines(text);
     if (first.size() + last.size() >= text.size())
-        return text;
-    return first + u'…' + last;
+        return withLongWordsBreakable(text);
+    return withLongWordsBreakable(first + u'…' + last);
+}
+
+// The label lays a selectable text out in a document whose direction, left alone, follows the
+// text's first letter even where that stands inside an isolate: a message that begins by
+// quoting a right-to-left text would read right to left. Every message is written left to
+// right. A label that is not selectable draws its text in its own direction, left to right.
+void keepLeftToRight(QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* document = label != nullptr ? label->findChild<QTextDocument*>() : nullptr;
+    if (document == nullptr)
+        return;
+    QTextOption option = document->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document->setDefaultTextOption(option);
 }
 
 }  // namespace
 
 CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text)
-    : QMessageBox(icon, QGuiApplication::applicationDisplayName(), shortenedForBox(text),
+    : QMessageBox(icon, QGuiApplication::applicationDisplayName(), shownInBox(text),
                   QMessageBox::NoButton, QApplication::activeWindow()),
       placement_(new FrameCentring(
           *this, [this] { return availableArea(*this); },
           [this] { return availableArea(*this); })) {
     setTextFormat(Qt::PlainText);
+    keepLeftToRight(*this);
     QPushButton* ok = addButton(QMessageBox::Ok);
     setDefaultButton(ok);
     setEscapeButton(ok);

@@ -8,9 +8,11 @@ class FrameCentring;
 
 // A message box with one "OK" button that Enter, Esc and the title bar's close button all
 // activate, its frame centred on the available area of the active window's screen rather than
-// over the window itself. Its text is shown as plain text: a typed "<b>" stays "<b>". A text
-// too long for the screen is shown as its beginning and its end around "…" (see below). The box is
-// wide enough for the window manager to show its title whole beside the title bar's buttons.
+// over the window itself. Its text is shown as plain text: a typed "<b>" stays "<b>", and left to
+// right, whatever language the desktop speaks and whatever text it quotes. A word too long for a
+// line, such as a long text the user typed, wraps anywhere rather than widening the box; a text too
+// long for the screen is shown as its beginning and its end around "…" (see the source). The box
+// is wide enough for the window manager to show its title whole beside the title bar's buttons.
 class CentredMessageBox : public QMessageBox {
   public:
     CentredMessageBox(QMessageBox::Icon icon, const QString& text);

@@ -5,14 +5,27 @@
 #include "calc/errors.h"
 #include "ui/centred_message_box.h"
 #include "ui/full_stop.h"
+#include "ui/quoted_text.h"
 
-void showError(const std::exception& error) {
+namespace {
+
+std::string messageOf(const std::exception& error) {
+    // A text that is not a number is quoted as the box shows a user's text.
+    if (const auto* notANumber = dynamic_cast<const EConvertError*>(&error)) {
+        return EConvertError::messageAbout(
+            quotedText(QString::fromStdString(notANumber->text())).toStdString());
+    }
     // The program's own errors carry their message whole: a text holding a NUL character is
     // not cut there as what() would cut it.
     const auto* own = dynamic_cast<const Exception*>(&error);
-    CentredMessageBox box(
-        QMessageBox::Critical,
-        QString::fromStdString(withFullStop(own != nullptr ? own->message() : error.what())));
+    return own != nullptr ? own->message() : error.what();
+}
+
+}  // namespace
+
+void showError(const std::exception& error) {
+    CentredMessageBox box(QMessageBox::Critical,
+                          QString::fromStdString(withFullStop(messageOf(error))));
     box.exec();
 }
 

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 BoxCatcher::BoxCatcher(Dismiss how, int delayMilliseconds) : how_(how), delay_(delayMilliseconds) {
@@ -38,6 +41,15 @@ void dismiss(QMessageBox* box, QPushButton* ok, BoxCatcher::Dismiss how) {
             box->close();
             break;
     }
+}
+
+// A selectable label lays its text out in a document of its own; any other draws it in the
+// label's direction.
+Qt::LayoutDirection textDirectionOf(const QLabel& label) {
+    const auto* document = label.findChild<QTextDocument*>();
+    if (document == nullptr)
+        return label.layoutDirection();
+    return document->firstBlock().layout()->textOption().textDirection();
 }
 
 }  // namespace
@@ -83,6 +95,7 @@ void BoxCatcher::look() {
         .textWidth = label->width(),
         .textHeight = label->height(),
         .lineHeight = label->fontMetrics().lineSpacing(),
+        .textDirection = textDirectionOf(*label),
     });
     // The dismissal runs once this turn is over, as a user's key would come later. The
     // frame is read then, where the user sees the box: on Windows the box can be seen before

@@ -23,6 +23,7 @@ struct SeenBox {
     int textWidth;
     int textHeight;
     int lineHeight;
+    Qt::LayoutDirection textDirection;  // the direction its text is laid out in
 };
 
 // Nothing when the box's frame stood in the middle of its screen's available area, give or take the

@@ -31,7 +31,8 @@ void FormMessagesTest::badInputShowsOneBox_data() {
 
     // Each field's validation box and conversion error once, and each kind of error box once;
     // the other readings and limits are the calc tables'.
-    const QString notANumber = QStringLiteral("'%1' is not a valid floating point value.");
+    const QString notANumber =
+        QStringLiteral("'\u2068%1\u2069' is not a valid floating point value.");
     const QString overflow = QStringLiteral("Floating point overflow.");
     QTest::newRow("Robc 0") << "LabeledEditRobc" << 1 << "0" << false << "Musi być Robc > 0";
     QTest::newRow("Robc 1e400") << "LabeledEditRobc" << 1 << "1e400" << true << overflow;
@@ -97,7 +98,8 @@ void FormMessagesTest::typedRgIsReadOnlyWhenSelected() {
     QTest::mouseClick(group.button(0), Qt::LeftButton);
     QCOMPARE(catcher.boxes().size(), 0);
     QTest::mouseClick(group.button(2), Qt::LeftButton);
-    QCOMPARE(catcher.texts(), QStringList("'x' is not a valid floating point value."));
+    QCOMPARE(catcher.texts(),
+             QStringList(QStringLiteral("'\u2068x\u2069' is not a valid floating point value.")));
 }
 
 // Robc stays 0 while the user works the other controls: each change is one pass, one box.

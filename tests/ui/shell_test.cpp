@@ -21,8 +21,11 @@ class ShellTest : public QObject {
 
     void errorBoxAddsAFullStop_data();
     void errorBoxAddsAFullStop();
-    void hugeErrorFitsTheScreen_data();
-    void hugeErrorFitsTheScreen();
+    void typedTextIsShownWholeOrByItsEnds_data();
+    void typedTextIsShownWholeOrByItsEnds();
+    void hugeMessageFitsTheScreen();
+    void rightToLeftTextLeavesTheMessageLeftToRight_data();
+    void rightToLeftTextLeavesTheMessageLeftToRight();
     void informationBoxIsPlain_data();
     void informationBoxIsPlain();
     void failedStartShowsOneBoxAndEnds_data();
@@ -77,26 +80,95 @@ void ShellTest::errorBoxAddsAFullStop() {
     QCOMPARE(box.buttonCount, 1);
 }
 
-void ShellTest::hugeErrorFitsTheScreen_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("one word") << "początek" + QString(100000, u'7') + "koniec";
-    QTest::newRow("words") << "początek" + QStringLiteral(" 7").repeated(50000) + "koniec";
+namespace {
+
+const QString kFirstStrongIsolate(u'\u2068');
+const QString kPopDirectionalIsolate(u'\u2069');
+
+QString conversionMessage(const QString& quoted) {
+    return "'" + kFirstStrongIsolate + quoted + kPopDirectionalIsolate +
+           "' is not a valid floating point value.";
 }
 
-// A pasted 100 kB text: the box fits the screen, and its beginning and end still say which
-// text failed.
-void ShellTest::hugeErrorFitsTheScreen() {
-    QFETCH(QString, text);
+// The text as it reads: without the breaks the box may take inside a long word.
+QString readText(const SeenBox& box) { return QString(box.text).remove(u'\u200B'); }
+
+}  // namespace
+
+void ShellTest::typedTextIsShownWholeOrByItsEnds_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("quoted");
+    const QString word200 = "początek" + QString(186, u'7') + "koniec";
+    const QString hebrew200 = QStringLiteral("א") + QString(198, u'ש') + QStringLiteral("ת");
+    const QString word201 = "początek" + QString(187, u'7') + "koniec";
+    const QString words200 = "początek" + QStringLiteral(" 7").repeated(93) + "koniec";
+    const QString huge = "początek" + QString(100000, u'7') + "koniec";
+    const QString hugeWords = "początek" + QStringLiteral(" 7").repeated(50000) + "koniec";
+    QTest::newRow("one word of 200 characters") << word200 << word200;
+    QTest::newRow("200 Hebrew letters") << hebrew200 << hebrew200;
+    QTest::newRow("200 characters in words") << words200 << words200;
+    QTest::newRow("one word of 201 characters")
+        << word201 << word201.left(100) + u'…' + word201.right(100);
+    QTest::newRow("a pasted 100 kB word") << huge << huge.left(100) + u'…' + huge.right(100);
+    QTest::newRow("pasted 100 kB in words")
+        << hugeWords << hugeWords.left(100) + u'…' + hugeWords.right(100);
+}
+
+// A typed text of up to 200 characters is shown whole, wrapped anywhere where it must be; a
+// longer one by its beginning and its end, which still say which text failed. The box keeps
+// its lines to half the screen, and lies on it.
+void ShellTest::typedTextIsShownWholeOrByItsEnds() {
+    QFETCH(QString, typed);
+    QFETCH(QString, quoted);
     BoxCatcher catcher;
-    showError(EConvertError(text.toStdString()));
+    showError(EConvertError(typed.toStdString()));
     QCOMPARE(catcher.boxes().size(), 1);
     const SeenBox& box = catcher.boxes().first();
+    QCOMPARE(readText(box), conversionMessage(quoted));
     QVERIFY2(box.screen.contains(box.frame),
              qPrintable(QStringLiteral("%1x%2").arg(box.frame.width()).arg(box.frame.height())));
-    QVERIFY(box.text.startsWith(QStringLiteral("'początek77")) ||
-            box.text.startsWith(QStringLiteral("'początek 7 7")));
-    QVERIFY(box.text.endsWith(QStringLiteral("7koniec' is not a valid floating point value.")));
-    QVERIFY(box.text.contains(u'…'));
+    QVERIFY2(box.textWidth <= box.screen.width() / 2, qPrintable(QString::number(box.textWidth)));
+    QVERIFY(box.textHeight >= 3 * box.lineHeight);
+}
+
+// A message too long for the screen, with no text of the user's in it: its beginning and its
+// end.
+void ShellTest::hugeMessageFitsTheScreen() {
+    const QString huge = "początek" + QString(100000, u'7') + "koniec";
+    BoxCatcher catcher;
+    showError(Exception(huge.toStdString()));
+    QCOMPARE(catcher.boxes().size(), 1);
+    const SeenBox& box = catcher.boxes().first();
+    QVERIFY(box.screen.contains(box.frame));
+    const QString text = readText(box);
+    QVERIFY(text.startsWith(QStringLiteral("początek77")));
+    QVERIFY(text.endsWith(QStringLiteral("7koniec.")));
+    QVERIFY(text.contains(u'…'));
+}
+
+void ShellTest::rightToLeftTextLeavesTheMessageLeftToRight_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Hebrew") << QStringLiteral("שלום!");
+    QTest::newRow("Arabic") << QStringLiteral("مرحبا 12");
+    QTest::newRow("Hebrew closing an isolate it did not open") << QStringLiteral("א\u2069ב");
+    QTest::newRow("Arabic opening an isolate it does not close") << QStringLiteral("\u2067مرحبا");
+}
+
+// The user's text stands isolated in the message, which is laid out left to right: "'שלום!' is
+// not a valid floating point value." and not ".is not a valid floating point value '!שלום'".
+void ShellTest::rightToLeftTextLeavesTheMessageLeftToRight() {
+    QFETCH(QString, typed);
+    BoxCatcher catcher;
+    showError(EConvertError(typed.toStdString()));
+    QCOMPARE(catcher.boxes().size(), 1);
+    const SeenBox& box = catcher.boxes().first();
+    QCOMPARE(box.textDirection, Qt::LeftToRight);
+    // Every isolate the quoted text holds is closed inside it.
+    const qsizetype opened = typed.count(u'\u2067');
+    const qsizetype closedUnopened = typed.count(u'\u2069') > opened ? 1 : 0;
+    QCOMPARE(box.text, "'" + kFirstStrongIsolate.repeated(1 + closedUnopened) + typed +
+                           kPopDirectionalIsolate.repeated(1 + opened) +
+                           "' is not a valid floating point value.");
 }
 
 void ShellTest::informationBoxIsPlain_data() {
