@@ -2,17 +2,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_style.h"
 
+#include <QGroupBox>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
 
+#include "ui/readable_text.h"
 #include "ui/window_fonts.h"
 
 namespace {
 constexpr int kHintPauseMilliseconds = 500;
+
+// The edges of fields, radio circles, the scroll bar, its thumb and the groups' frames stand out
+// from the window colour by at least this contrast: 3:1, with room for the shades that a group's
+// fill and a scroll bar's trough add to the window colour around them.
+constexpr double kEdgeContrast = 3.5;
+
+QColor edgeOn(const QPalette& palette, const QColor& preferred) {
+    return edgeColourOn(palette.color(QPalette::Window), preferred, kEdgeContrast);
 }
+
+// Fusion's own edge colours, kept wherever they stand out enough: on the usual dark themes they
+// are hardly darker than the window.
+QColor fusionOutline(const QPalette& palette) {
+    return palette.color(QPalette::Window).darker(140);
+}
+QColor fusionRadioOutline(const QPalette& palette) {
+    return palette.color(QPalette::Window).darker(150);
+}
+QColor fusionFocusOutline(const QPalette& palette) {
+    QColor outline = palette.color(QPalette::Highlight).darker(125);
+    if (outline.value() > 160)
+        outline.setHsl(outline.hue(), outline.saturation(), 160);
+    return outline;
+}
+
+// Draws an edge again over the one Fusion drew, along the same path.
+void redrawEdge(QPainter* painter, const QColor& edge, const QPainterPath& path) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(edge);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(path);
+    painter->restore();
+}
+
+// A pixel-aligned outline just inside the rectangle.
+void outlineInside(QPainter* painter, const QRect& rect, const QColor& colour) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(colour);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+}  // namespace
 
 FormStyle::FormStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
@@ -49,12 +97,68 @@ int FormStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
 void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                    QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if (control == CC_ScrollBar && option->state.testFlag(State_HasFocus)) {
-        painter->save();
-        painter->setPen(option->palette.color(QPalette::Highlight));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
+    if (control != CC_ScrollBar)
+        return;
+    // Fusion draws the bar and its thumb with no edge of their own, only faint shades.
+    const QColor edge = edgeOn(option->palette, fusionOutline(option->palette));
+    outlineInside(painter,
+                  proxy()->subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget), edge);
+    outlineInside(
+        painter, option->rect,
+        option->state.testFlag(State_HasFocus) ? option->palette.color(QPalette::Highlight) : edge);
+}
+
+void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const QPalette& palette = option->palette;
+    switch (element) {
+        case PE_FrameLineEdit: {
+            // Fusion's rounded frame, on the pixel centres.
+            QPainterPath frame;
+            frame.addRoundedRect(QRectF(option->rect.adjusted(0, 0, -1, -1)).translated(0.5, 0.5),
+                                 2, 2);
+            const QColor fusions = option->state.testFlag(State_HasFocus)
+                                       ? fusionFocusOutline(palette)
+                                       : fusionOutline(palette);
+            if (const QColor edge = edgeOn(palette, fusions); edge != fusions)
+                redrawEdge(painter, edge, frame);
+            break;
+        }
+        case PE_IndicatorRadioButton: {
+            // Fusion's circle: centred a pixel right of and below the box's centre, an odd width
+            // across.
+            const QRect& box = option->rect;
+            const qreal radius = (box.width() + (box.width() + 1) % 2) / 2.0 - 1;
+            QPainterPath circle;
+            circle.addEllipse(QPointF(box.center() + QPoint(1, 1)), radius, radius);
+            const bool focusShown = option->state.testFlag(State_HasFocus) &&
+                                    option->state.testFlag(State_KeyboardFocusChange);
+            const QColor fusions =
+                focusShown ? fusionFocusOutline(palette) : fusionRadioOutline(palette);
+            if (const QColor edge = edgeOn(palette, fusions); edge != fusions)
+                redrawEdge(painter, edge, circle);
+            break;
+        }
+        case PE_FrameGroupBox: {
+            // Fusion's frame lies below the caption, as high as the text or a radio circle,
+            // whichever is higher, and a margin; its left line one pixel in.
+            constexpr int kCaptionMargin = 4;
+            const auto* group = qobject_cast<const QGroupBox*>(widget);
+            const int top = group != nullptr && !group->isCheckable() && group->title().isEmpty()
+                                ? kCaptionMargin
+                                : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                                           option->fontMetrics.height()) +
+                                      kCaptionMargin;
+            QPainterPath frame;
+            frame.addRoundedRect(QRectF(option->rect.adjusted(1, top, -1, -1)).translated(0.5, 0.5),
+                                 2, 2);
+            // Fusion draws it from a half-transparent picture, faint on any colour.
+            redrawEdge(painter, edgeOn(palette, fusionOutline(palette)), frame);
+            break;
+        }
+        default:
+            break;
     }
 }
 

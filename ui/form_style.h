@@ -11,7 +11,9 @@
 // framed in the highlight colour, and a selected menu-bar command (by Alt and the arrow keys,
 // or under the pointer) is drawn in the highlight colours, neither of which Fusion would show.
 // A radio button's circle shrinks with a window laid out smaller than its design, so that
-// its text keeps clear of the field beside it.
+// its text keeps clear of the field beside it. The edges of fields, radio circles, the scroll
+// bar and its thumb stand out from the window colour at a contrast of at least 3:1 on any
+// theme: Fusion's own edges are kept where they do, and darkened or lightened where not.
 class FormStyle : public QProxyStyle {
   public:
     FormStyle();
@@ -24,6 +26,8 @@ class FormStyle : public QProxyStyle {
                             QPainter* painter, const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
 };
 
 // How long a hint stays up.

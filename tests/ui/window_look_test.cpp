@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window reads the same on any desktop: highlighted values stay legible on a dark theme,
-// the desktop's style changes nothing but the colours, and the focused scroll bar shows its
-// focus.
+// the edges of its controls stand out on light and dark themes, the desktop's style changes
+// nothing but the colours, and the focused scroll bar shows its focus.
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -16,21 +19,30 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
 #include "ui/layout_table.h"
+#include "ui/readable_text.h"
 
 namespace {
 
-// A desktop with a dark theme: light text on dark grey.
+// A desktop with a dark theme, GNOME's Adwaita dark as Qt's GTK platform theme hands it over:
+// light text on dark grey, and fields a shade darker.
 QPalette darkPalette() {
     QPalette dark;
-    const QColor grey(53, 53, 53);
-    const QColor light(238, 238, 236);
+    const QColor grey(0x32, 0x32, 0x32);
+    const QColor light(0xf0, 0xf0, 0xf0);
     dark.setColor(QPalette::Window, grey);
     dark.setColor(QPalette::Button, grey);
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Light, QColor(0x4b, 0x4b, 0x4b));
+    dark.setColor(QPalette::Midlight, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Mid, QColor(0x26, 0x26, 0x26));
+    dark.setColor(QPalette::Dark, QColor(0x21, 0x21, 0x21));
+    dark.setColor(QPalette::Shadow, QColor(0x19, 0x19, 0x19));
     dark.setColor(QPalette::WindowText, light);
     dark.setColor(QPalette::ButtonText, light);
     dark.setColor(QPalette::Text, light);
-    dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    dark.setColor(QPalette::HighlightedText, light);
+    dark.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
     return dark;
 }
 
@@ -60,6 +72,76 @@ QRgb commonestColour(const QImage& picture, const QRect& area) {
         ->first;
 }
 
+// The least contrast between a control's edge and what surrounds it (WCAG 2.1, 1.4.11).
+constexpr double kEdgeContrast = 3.0;
+
+enum class Side { Left, Right, Top, Bottom };
+
+// How a control's edge stands out on one side of its place in the picture: the strongest
+// contrast of the `depth` pixels inward from that side, through its middle, against the
+// background two pixels outside. A round edge is found within a few pixels of its box; an
+// antialiased one is as strong as its most covered pixel.
+double edgeContrast(const QImage& picture, const QRect& place, Side side, int depth) {
+    const QPoint middle = place.center();
+    QPoint edge, inward, outward;
+    switch (side) {
+        case Side::Left:
+            edge = {place.left(), middle.y()}, inward = {1, 0};
+            break;
+        case Side::Right:
+            edge = {place.right(), middle.y()}, inward = {-1, 0};
+            break;
+        case Side::Top:
+            edge = {middle.x(), place.top()}, inward = {0, 1};
+            break;
+        case Side::Bottom:
+            edge = {middle.x(), place.bottom()}, inward = {0, -1};
+            break;
+    }
+    outward = -2 * inward;
+    const QColor background = picture.pixelColor(edge + outward);
+    double strongest = 1;
+    for (int step = 0; step < depth; ++step)
+        strongest = std::max(strongest,
+                             contrastRatio(picture.pixelColor(edge + step * inward), background));
+    return strongest;
+}
+
+// The weakest side of a control's edge.
+double edgeContrast(const QImage& picture, const QRect& place, int depth,
+                    std::initializer_list<Side> sides = {Side::Left, Side::Right, Side::Top,
+                                                         Side::Bottom}) {
+    double weakest = std::numeric_limits<double>::infinity();
+    for (Side side : sides)
+        weakest = std::min(weakest, edgeContrast(picture, place, side, depth));
+    return weakest;
+}
+
+QRect placeInForm(const QWidget& widget, const QRect& rect, const TForm1& form) {
+    return rect.translated(widget.mapTo(&form, QPoint(0, 0)));
+}
+
+QRect radioCircle(const QRadioButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    return button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button);
+}
+
+QRect scrollBarThumb(const QScrollBar& bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                       &bar);
+}
+
 }  // namespace
 
 class WindowLookTest : public QObject {
@@ -70,6 +152,8 @@ class WindowLookTest : public QObject {
 
     void highlightedValuesReadOnADarkTheme_data();
     void highlightedValuesReadOnADarkTheme();
+    void controlEdgesStandOut_data();
+    void controlEdgesStandOut();
     void desktopStyleChangesNothing_data();
     void desktopStyleChangesNothing();
     void focusedScrollBarShowsItsFocus();
@@ -112,6 +196,59 @@ void WindowLookTest::highlightedValuesReadOnADarkTheme() {
     findControl<QScrollBar>(form, "ScrollBarWFS").setValue(11);
     const QLabel& value = findControl<QLabel>(form, "LabelUweprzep");
     QCOMPARE(value.palette().color(value.foregroundRole()), dark.color(QPalette::WindowText));
+}
+
+void WindowLookTest::controlEdgesStandOut_data() {
+    QTest::addColumn<QPalette>("theme");
+    QTest::addColumn<bool>("focused");  // the window active, the first field with the focus
+    QTest::newRow("light") << QApplication::palette() << false;
+    QTest::newRow("light, focused") << QApplication::palette() << true;
+    QTest::newRow("dark") << darkPalette() << false;
+    QTest::newRow("dark, focused") << darkPalette() << true;
+}
+
+// Fields, radio circles, the scroll bar, its thumb in its trough and the groups' frames are
+// told from what surrounds them at a contrast of at least 3:1, measured in the window's pixels.
+void WindowLookTest::controlEdgesStandOut() {
+    QFETCH(QPalette, theme);
+    QFETCH(bool, focused);
+    DesktopScope desktop;
+    QApplication::setPalette(theme);
+    TForm1 form;
+    if (focused) {
+        showActive(form);
+        findControl<QLineEdit>(form, "LabeledEditRobc").setFocus();
+    }
+    const QImage picture = form.grab().toImage();
+
+    QStringList figures, faint;
+    const auto measure = [&](const QString& what, double contrast) {
+        figures << QStringLiteral("%1 %2").arg(what).arg(contrast, 0, 'f', 2);
+        if (contrast < kEdgeContrast)
+            faint << figures.back();
+    };
+    for (const char* name : {"LabeledEditRobc", "LabeledEditPnad", "EditRg"}) {
+        const auto& field = findControl<QLineEdit>(form, name);
+        measure(QString::fromLatin1(name),
+                edgeContrast(picture, placeInForm(field, field.rect(), form), 1));
+    }
+    for (const QRadioButton* button : form.findChildren<QRadioButton*>()) {
+        measure(button->objectName(),
+                edgeContrast(picture, placeInForm(*button, radioCircle(*button), form), 4));
+    }
+    const auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
+    measure(QStringLiteral("ScrollBarWFS"),
+            edgeContrast(picture, placeInForm(bar, bar.rect(), form), 1));
+    // The thumb stands near its left end, by the arrow button: its right edge faces the trough.
+    measure(QStringLiteral("ScrollBarWFS thumb"),
+            edgeContrast(picture, placeInForm(bar, scrollBarThumb(bar), form), 2, {Side::Right}));
+    for (const QGroupBox* group : form.findChildren<QGroupBox*>()) {
+        // The caption sits on the frame's top edge.
+        measure(group->objectName(), edgeContrast(picture, placeInForm(*group, group->rect(), form),
+                                                  3, {Side::Left, Side::Right, Side::Bottom}));
+    }
+    qInfo("%s", qPrintable(figures.join(QStringLiteral(", "))));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 void WindowLookTest::desktopStyleChangesNothing_data() {
