@@ -110,6 +110,10 @@ void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
 
 void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameGroupBox) {
+        drawGroupFrame(*option, painter, widget);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     const QPalette& palette = option->palette;
     switch (element) {
@@ -140,26 +144,37 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
                 redrawEdge(painter, edge, circle);
             break;
         }
-        case PE_FrameGroupBox: {
-            // Fusion's frame lies below the caption, as high as the text or a radio circle,
-            // whichever is higher, and a margin; its left line one pixel in.
-            constexpr int kCaptionMargin = 4;
-            const auto* group = qobject_cast<const QGroupBox*>(widget);
-            const int top = group != nullptr && !group->isCheckable() && group->title().isEmpty()
-                                ? kCaptionMargin
-                                : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
-                                           option->fontMetrics.height()) +
-                                      kCaptionMargin;
-            QPainterPath frame;
-            frame.addRoundedRect(QRectF(option->rect.adjusted(1, top, -1, -1)).translated(0.5, 0.5),
-                                 2, 2);
-            // Fusion draws it from a half-transparent picture, faint on any colour.
-            redrawEdge(painter, edgeOn(palette, fusionOutline(palette)), frame);
-            break;
-        }
         default:
             break;
     }
+}
+
+void FormStyle::drawGroupFrame(const QStyleOption& option, QPainter* painter,
+                               const QWidget* widget) const {
+    // Fusion puts the frame's top below the caption: as far down as the text or a radio circle
+    // is high, whichever is higher, and a margin; or at the margin alone with no caption.
+    constexpr int kCaptionMargin = 4;
+    const auto* group = qobject_cast<const QGroupBox*>(widget);
+    const int fusionsTop = group != nullptr && !group->isCheckable() && group->title().isEmpty()
+                               ? kCaptionMargin
+                               : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                                          option.fontMetrics.height()) +
+                                     kCaptionMargin;
+    // In a window laid out smaller than its design that would cut through the first radio
+    // button: the top comes up with the layout.
+    const int textHeight =
+        widget != nullptr ? measuredTextHeight(widget->font()) : kDesignTextHeight;
+    const int top = textHeight < kDesignTextHeight
+                        ? (fusionsTop * textHeight + kDesignTextHeight / 2) / kDesignTextHeight
+                        : fusionsTop;
+    // Fusion's frame and shaded inside, from a half-transparent picture, at that top...
+    QStyleOption moved(option);
+    moved.rect.setTop(option.rect.top() + top - fusionsTop);
+    QProxyStyle::drawPrimitive(PE_FrameGroupBox, &moved, painter, widget);
+    // ... and, over its faint edge, one that stands out. Its left line lies one pixel in.
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(option.rect.adjusted(1, top, -1, -1)).translated(0.5, 0.5), 2, 2);
+    redrawEdge(painter, edgeOn(option.palette, fusionOutline(option.palette)), frame);
 }
 
 void FormStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -28,6 +28,9 @@ class FormStyle : public QProxyStyle {
                      const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+
+  private:
+    void drawGroupFrame(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
 };
 
 // How long a hint stays up.
