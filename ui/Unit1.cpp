@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include "calc/decimal_separator.h"
 #include "calc/recalculation_pass.h"
 #include "ui/about_text.h"
+#include "ui/accessible_roles.h"
+#include "ui/announcer.h"
 #include "ui/error_display.h"
 #include "ui/form_style.h"
 #include "ui/form_view.h"
@@ -44,6 +47,8 @@ TForm1::TForm1(QWidget* parent) try
       style_(new FormStyle),
       placement_(new FrameCentring(*this, desktopArea, primaryScreenArea)) {
     Form1 = this;
+    static const bool rolesKnown = (QAccessible::installFactory(accessibleByRole), true);
+    Q_UNUSED(rolesKnown);
     style_->setParent(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ferrowid"));
@@ -70,7 +75,9 @@ TForm1::TForm1(QWidget* parent) try
     // The window keeps the size of its content: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    view_ = std::make_unique<FormView>(controls_);
+    announcer_ = new Announcer(this);
+    announcer_->setObjectName(QStringLiteral("OverloadAnnouncer"));
+    view_ = std::make_unique<FormView>(controls_, *announcer_);
     useDecimalSeparator(LoadDecimalSeparator());
     bindInputs();
     ObliczTlumikExecute(this);
@@ -88,6 +95,7 @@ TForm1::~TForm1() {
 
 void TForm1::ObliczTlumikExecute(QObject* /*Sender*/) {
     recalculateDesign(design_, *view_, decimalSeparator_);
+    view_->announceOverloadChanges();
 }
 
 void TForm1::Zakocz1Click(QObject* /*Sender*/) { close(); }

@@ -8,6 +8,7 @@
 #include "calc/design_record.h"
 #include "ui/layout_builder.h"
 
+class Announcer;
 class FormView;
 class FormStyle;
 class FrameCentring;
@@ -21,8 +22,9 @@ class TForm1 : public QMainWindow {
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Reads the inputs, recalculates and shows the results. Bound to every input's change;
-    // it lets its errors go, and each binding shows them in the error box.
+    // Reads the inputs, recalculates, shows the results and announces the overloads that
+    // changed. Bound to every input's change; it lets its errors go, and each binding shows them
+    // in the error box.
     void ObliczTlumikExecute(QObject* Sender);
     // "Zakończ": closes the window, and with it the program, without a question.
     void Zakocz1Click(QObject* Sender);
@@ -50,6 +52,7 @@ class TForm1 : public QMainWindow {
     FormControls controls_;
     char decimalSeparator_ = '.';  // the user's, read as the window is built and on every change
     TDaneTlumika design_{};
+    Announcer* announcer_;
     std::unique_ptr<FormView> view_;
 };
 

@@ -3,7 +3,9 @@
 #include "ui/form_view.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
+#include "ui/announcer.h"
 #include "ui/auto_size_label.h"
 #include "ui/highlight_colour.h"
 #include "ui/message_box.h"
@@ -24,21 +26,22 @@ Highlight highlightOf(Overload overload) {
     return Highlight::clBtnFace;
 }
 
-const char* stateText(Overload overload) {
+QString stateText(Overload overload) {
     switch (overload) {
         case Overload::Over20Percent:
-            return "przekr. o ponad 20%";
+            return QStringLiteral("przekr. o ponad 20%");
         case Overload::Over50Percent:
-            return "przekr. o ponad 50%";
+            return QStringLiteral("przekr. o ponad 50%");
         case Overload::None:
             break;
     }
-    return "w normie";
+    return QStringLiteral("w normie");
 }
 
 }  // namespace
 
-FormView::FormView(const FormControls& controls) : controls_(controls) {
+FormView::FormView(const FormControls& controls, Announcer& announcer)
+    : controls_(controls), announcer_(announcer) {
     for (std::size_t index = 0; index < names_.size(); ++index)
         names_[index] = controls_.results[index]->accessibleName();
 }
@@ -81,7 +84,7 @@ void FormView::showValue(ShownValue value, const std::string& text) {
 void FormView::showOverload(ShownValue value, Overload overload) {
     AutoSizeLabel& shown = *controls_.results[static_cast<std::size_t>(value)];
     shown.setBackground(highlightColour(highlightOf(overload), shown.palette()));
-    states_[static_cast<std::size_t>(value)] = stateText(overload);
+    overloads_[static_cast<std::size_t>(value)] = overload;
     describe(value);
 }
 
@@ -93,6 +96,17 @@ void FormView::describe(ShownValue value) {
     const auto index = static_cast<std::size_t>(value);
     AutoSizeLabel& shown = *controls_.results[index];
     shown.setAccessibleName(names_[index] + u' ' + shown.caption());
-    if (states_[index] != nullptr)
-        shown.setAccessibleDescription(QString::fromUtf8(states_[index]));
+    if (overloads_[index])
+        shown.setAccessibleDescription(stateText(*overloads_[index]));
+}
+
+void FormView::announceOverloadChanges() {
+    QStringList changes;
+    for (std::size_t index = 0; index < overloads_.size(); ++index) {
+        if (announced_[index] && overloads_[index] != announced_[index])
+            changes << names_[index] + u' ' + stateText(*overloads_[index]);
+    }
+    announced_ = overloads_;
+    if (!changes.isEmpty())
+        announcer_.announce(changes.join(QStringLiteral("; ")));
 }

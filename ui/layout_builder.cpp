@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/layout_builder.h"
 
-#include <QFrame>
 #include <QHash>
 #include <QLineEdit>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "ui/labeled_edit.h"
 #include "ui/layout_scale.h"
 #include "ui/layout_table.h"
+#include "ui/panel.h"
 #include "ui/radio_group.h"
 #include "ui/schematic_image.h"
 #include "ui/step_scroll_bar.h"
@@ -42,17 +42,15 @@ Field* withoutLengthLimit(Field* field) {
     return field;
 }
 
+// A panel of the window's own colour holds controls; one of another is a legend's colour square.
 QWidget* createPanel(const Component& component, QWidget* parent) {
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setAutoFillBackground(true);
-    if (component.fill != Highlight::clBtnFace) {
-        QPalette colours = panel->palette();
-        colours.setColor(QPalette::Window, highlightColour(component.fill, colours));
-        panel->setPalette(colours);
-    }
-    return panel;
+    if (component.fill == Highlight::clBtnFace)
+        return new Panel(Panel::Content::Controls, parent);
+    auto* square = new Panel(Panel::Content::Colour, parent);
+    QPalette colours = square->palette();
+    colours.setColor(QPalette::Window, highlightColour(component.fill, colours));
+    square->setPalette(colours);
+    return square;
 }
 
 QWidget* createLabeledEdit(const Component& component, QWidget* parent) {
