@@ -12,6 +12,11 @@ namespace {
 
 const QRect kArea(0, 0, 1000, 800);
 
+// Within a pixel each way: a frame of odd size has no whole-pixel centre.
+bool centredOnTheArea(const QWidget& window) {
+    return (window.frameGeometry().center() - kArea.center()).manhattanLength() <= 2;
+}
+
 }  // namespace
 
 class FrameCentringTest : public QObject {
@@ -38,11 +43,11 @@ void FrameCentringTest::resizedWindowIsCentredAgain() {
     window.resize(first);
     window.show();
     centring->centre();
-    QTRY_COMPARE(window.geometry().center(), kArea.center());
+    QTRY_VERIFY(centredOnTheArea(window));
 
     window.resize(then);
-    QTRY_COMPARE(window.geometry().size(), then);
-    QTRY_COMPARE(window.geometry().center(), kArea.center());
+    QTRY_COMPARE(window.size(), then);
+    QTRY_VERIFY(centredOnTheArea(window));
 }
 
 QTEST_MAIN(FrameCentringTest)
