@@ -7,13 +7,13 @@ constexpr int kLabelSpacing = 3;
 }
 
 LabeledEdit::LabeledEdit(QWidget* parent)
-    : QLineEdit(parent), editLabel_(new AutoSizeLabel(parent)) {}
+    : BlinkReplayEdit(parent), editLabel_(new AutoSizeLabel(parent)) {}
 
 void LabeledEdit::placeEditLabel() {
     editLabel_->move(x(), y() - kLabelSpacing - editLabel_->height());
 }
 
 void LabeledEdit::moveEvent(QMoveEvent* event) {
-    QLineEdit::moveEvent(event);
+    BlinkReplayEdit::moveEvent(event);
     placeEditLabel();
 }
