@@ -82,15 +82,19 @@ void KeyIntoALongNumber(benchmark::State& state) {
     // "…050" and "…0505" in turn: every key changes the number, and so runs one pass.
     bool typeDigit = true;
     for (auto _ : state) {
-        QTest::keyClick(&field, typeDigit ? Qt::Key_5 : Qt::Key_Backspace);
-        // The repaint the key asked for.
+        // A typist's key comes up well after the window has painted its going down, and its
+        // release has the field paint again.
+        const Qt::Key key = typeDigit ? Qt::Key_5 : Qt::Key_Backspace;
+        QTest::keyPress(&field, key);
+        QCoreApplication::processEvents();
+        QTest::keyRelease(&field, key);
         QCoreApplication::processEvents();
         typeDigit = !typeDigit;
     }
     if (!closer.boxes().isEmpty())
         state.SkipWithError("the text was not read as a number");
-    if (painted.paints() < state.iterations())
-        state.SkipWithError("not one repaint per key");
+    if (painted.paints() < 2 * state.iterations())
+        state.SkipWithError("not two repaints per key");
     const QString r1 = window.r1().text();
     if (r1 != QStringLiteral("77.91") && r1 != QStringLiteral("786.9"))
         state.SkipWithError("the window did not recalculate");

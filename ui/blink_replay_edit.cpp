@@ -11,35 +11,53 @@
 BlinkReplayEdit::BlinkReplayEdit(QWidget* parent) : QLineEdit(parent) {}
 
 bool BlinkReplayEdit::event(QEvent* event) {
-    // QLineEdit restarts its blink with the caret shown on these, whatever the phase was: the
-    // alternation the pictures follow starts anew.
+    const bool handled = QLineEdit::event(event);
+    // QLineEdit restarts its blink with the caret shown on these.
     switch (event->type()) {
         case QEvent::KeyPress:
+            caretRestarted_ = caretRestarted_ || event->isAccepted();
+            break;
         case QEvent::KeyRelease:
         case QEvent::FocusIn:
-        case QEvent::FocusOut:
         case QEvent::Show:
-        case QEvent::Hide:
-            forget();
+            caretRestarted_ = true;
             break;
         default:
             break;
     }
-    return QLineEdit::event(event);
+    return handled;
 }
 
 void BlinkReplayEdit::paintEvent(QPaintEvent* event) {
     const Look look = currentLook();
-    if (paintedImage() != nullptr && look == look_ && !pictures_[1].isNull() &&
-        event->region().subtracted(area_).isEmpty()) {
-        // A blink: the other phase, as QLineEdit painted it before.
-        std::swap(pictures_[0], pictures_[1]);
-        QPainter painter(this);
-        painter.drawImage(area_.topLeft(), pictures_[0]);
+    if (look == look_ && showAgain(event->region()))
         return;
-    }
     QLineEdit::paintEvent(event);
     remember(look, event->region());
+}
+
+// Puts back the picture QLineEdit would paint now, if it is known and all that is asked for.
+bool BlinkReplayEdit::showAgain(const QRegion& asked) {
+    if (paintedImage() == nullptr || !asked.subtracted(area_).isEmpty())
+        return false;
+    if (caretRestarted_) {
+        if (shownWithCaret_ == false && !pictures_[1].isNull())
+            std::swap(pictures_[0], pictures_[1]);
+        else if (shownWithCaret_ != true)
+            return false;
+        shownWithCaret_ = true;
+        caretRestarted_ = false;
+    } else {
+        // A blink.
+        if (pictures_[1].isNull())
+            return false;
+        std::swap(pictures_[0], pictures_[1]);
+        if (shownWithCaret_)
+            shownWithCaret_ = !*shownWithCaret_;
+    }
+    QPainter painter(this);
+    painter.drawImage(area_.topLeft(), pictures_[0]);
+    return true;
 }
 
 BlinkReplayEdit::Look BlinkReplayEdit::currentLook() const {
@@ -88,6 +106,7 @@ void BlinkReplayEdit::remember(const Look& look, const QRegion& painted) {
     const QImage picture = image != nullptr && QRegion(area).subtracted(painted).isEmpty()
                                ? pictureOf(*image, area, origin)
                                : QImage();
+    const bool withCaret = std::exchange(caretRestarted_, false);
     if (picture.isNull()) {
         forget();
         return;
@@ -99,8 +118,14 @@ void BlinkReplayEdit::remember(const Look& look, const QRegion& painted) {
         look_ = look;
         area_ = area;
     }
-    if (picture != pictures_[0])
+    // Of the same look, another picture is the other phase.
+    if (picture != pictures_[0]) {
         pictures_[1] = std::exchange(pictures_[0], picture);
+        if (shownWithCaret_)
+            shownWithCaret_ = !*shownWithCaret_;
+    }
+    if (withCaret)
+        shownWithCaret_ = true;
 }
 
 void BlinkReplayEdit::forget() {
@@ -108,4 +133,5 @@ void BlinkReplayEdit::forget() {
     area_ = QRect();
     pictures_[0] = QImage();
     pictures_[1] = QImage();
+    shownWithCaret_.reset();
 }

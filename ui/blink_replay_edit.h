@@ -7,13 +7,15 @@
 #include <QLineEdit>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 // A line edit whose blinking caret costs no more with a long text than with a short one.
 // QLineEdit lays out and draws its whole text on every paint, however small the area asked
-// for: with 100 kB in the field each blink took some 20 ms. While nothing but the caret
-// changes, the blinks alternate between two pictures of the caret's neighbourhood; this field
-// keeps both as QLineEdit painted them into the window and puts them back in turn. Any other
-// change, or any key or focus event, hands painting back to QLineEdit.
+// for: with 100 kB in the field each blink, and each key's release, took some 20 ms. While
+// nothing but the caret changes, what QLineEdit shows around the caret alternates between two
+// pictures; this field keeps both as QLineEdit painted them into the window and puts them back
+// in turn, or the one with the caret when QLineEdit restarts its blink. Any other change hands
+// painting back to QLineEdit.
 class BlinkReplayEdit : public QLineEdit {
   public:
     explicit BlinkReplayEdit(QWidget* parent);
@@ -42,10 +44,13 @@ class BlinkReplayEdit : public QLineEdit {
     // The window image being painted, and where this field's origin lies in it.
     QImage* paintedImage(QPointF* origin = nullptr) const;
     QImage pictureOf(const QImage& image, const QRect& area, QPointF origin) const;
+    bool showAgain(const QRegion& asked);
     void remember(const Look& look, const QRegion& painted);
     void forget();
 
     Look look_;
     QRect area_;          // the caret's neighbourhood, which QLineEdit updates at each blink
-    QImage pictures_[2];  // the neighbourhood as last painted, and in the other phase
+    QImage pictures_[2];  // the neighbourhood as shown, and in the other phase
+    std::optional<bool> shownWithCaret_;
+    bool caretRestarted_ = false;  // QLineEdit shows the caret next
 };

@@ -108,6 +108,8 @@ class BlinkReplayTest : public QObject {
     }
     void blinksShowQLineEditsOwnPictures_data();
     void blinksShowQLineEditsOwnPictures();
+    void keysShowTheCaretAsQLineEditDoes_data();
+    void keysShowTheCaretAsQLineEditDoes();
     void changesArePaintedAnew_data();
     void changesArePaintedAnew();
 };
@@ -145,6 +147,42 @@ void BlinkReplayTest::blinksShowQLineEditsOwnPictures() {
     }
     // Only the fresh paintings above were QLineEdit's.
     QCOMPARE(w.style.panels, panels + 4);
+}
+
+void BlinkReplayTest::keysShowTheCaretAsQLineEditDoes_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("blinkBeforeRelease");
+    QTest::newRow("a digit") << Qt::Key_5 << false;
+    QTest::newRow("a digit held through a blink") << Qt::Key_5 << true;
+    QTest::newRow("Shift, which the field ignores") << Qt::Key_Shift << false;
+    QTest::newRow("End, where the caret is") << Qt::Key_End << true;
+}
+
+// QLineEdit shows the caret when a key goes down and again when it comes up; the release
+// changes nothing else, and is shown without QLineEdit's painting.
+void BlinkReplayTest::keysShowTheCaretAsQLineEditDoes() {
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, blinkBeforeRelease);
+    Window w(kLongNumber);
+    QVERIFY(w.showWithTheFocusInTheField());
+    w.field.end(false);
+    QVERIFY(w.waitForBlink());
+    QVERIFY(w.waitForBlink());
+
+    QTest::keyPress(&w.field, key);
+    QCoreApplication::processEvents();
+    w.compareWithAFreshPainting();
+    if (blinkBeforeRelease) {
+        QVERIFY(w.waitForBlink());
+        w.compareWithAFreshPainting();
+    }
+    const int panels = w.style.panels;
+    QTest::keyRelease(&w.field, key);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.style.panels, panels);
+    w.compareWithAFreshPainting();
+    QVERIFY(w.waitForBlink());
+    w.compareWithAFreshPainting();
 }
 
 void BlinkReplayTest::changesArePaintedAnew_data() {
