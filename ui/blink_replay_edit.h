@@ -25,7 +25,8 @@ class BlinkReplayEdit : public QLineEdit {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Everything but the caret's phase that decides what QLineEdit draws around the caret.
+    // What QLineEdit's painting depends on besides the caret's phase. A change it misses still
+    // shows as a third picture at QLineEdit's next painting.
     struct Look {
         QString text;
         int cursor = 0;
