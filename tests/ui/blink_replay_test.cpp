@@ -45,7 +45,7 @@ class PaintCounter : public QObject {
     }
 };
 
-constexpr int kFlashMilliseconds = 300;
+constexpr int kFlashMilliseconds = 500;
 const QString kLongNumber = QString(100000, u'0') + QStringLiteral("50");
 
 // A window with the field and a button to take the focus away.
