@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "calc/floating_point.h"
 #include "tests/ui/box_catcher.h"
 #include "ui/Unit1.h"
 
@@ -135,15 +134,3 @@ BENCHMARK(IdleWithTheCursorInALongNumber)
     ->Unit(benchmark::kSecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "C.UTF-8");
-    InitFloatingPoint();
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,12 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
-#include "calc/floating_point.h"
 #include "tests/ui/box_catcher.h"
 #include "ui/Unit1.h"
 
@@ -78,15 +76,3 @@ void KeyIntoABareField(benchmark::State& state) {
 BENCHMARK(KeyIntoABareField)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "C.UTF-8");
-    InitFloatingPoint();
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

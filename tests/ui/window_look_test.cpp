@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionSlider>
+#include <QStyleOption>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -127,21 +127,6 @@ QRect radioCircle(const QRadioButton& button) {
     return button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button);
 }
 
-QRect scrollBarThumb(const QScrollBar& bar) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                       &bar);
-}
-
 }  // namespace
 
 class WindowLookTest : public QObject {
@@ -241,7 +226,9 @@ void WindowLookTest::controlEdgesStandOut() {
             edgeContrast(picture, placeInForm(bar, bar.rect(), form), 1));
     // The thumb stands near its left end, by the arrow button: its right edge faces the trough.
     measure(QStringLiteral("ScrollBarWFS thumb"),
-            edgeContrast(picture, placeInForm(bar, scrollBarThumb(bar), form), 2, {Side::Right}));
+            edgeContrast(picture,
+                         placeInForm(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSlider), form), 2,
+                         {Side::Right}));
     for (const QGroupBox* group : form.findChildren<QGroupBox*>()) {
         // The caption sits on the frame's top edge.
         measure(group->objectName(), edgeContrast(picture, placeInForm(*group, group->rect(), form),

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QRect>
+#include <QScrollBar>
 #include <QString>
+#include <QStyle>
 
 #include "tests/ui/box_catcher.h"
 
@@ -33,6 +36,9 @@ Control& findControl(const QWidget& root, const QString& name) {
 }
 
 // The captions of the fifteen labels the recalculation writes, in writing order.
+// Where a part of a scroll bar lies (its arrows, its thumb), as its style places it now.
+QRect scrollBarPart(const QScrollBar& bar, QStyle::SubControl part);
+
 QStringList resultCaptions(const TForm1& form);
 // The background colours of the four highlighted labels as "-", "Y" or "R" for button face,
 // yellow and red, in writing order.
