@@ -72,7 +72,7 @@ async function start() {
   document.documentElement.dataset.ready = "true";
 
   module.renderLabelGlyph = renderLabelGlyph;
-  await document.fonts.load('16px "Liberation Sans"');
+  await document.fonts.load('16px "Ferrowid Sans"');
   drawSharpSchematic(module, form.picture);
   if ("serviceWorker" in navigator)
     navigator.serviceWorker.register("sw.js");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The schematic's label glyphs in the browser: the page renders them in its Liberation Sans
-// (Module.renderLabelGlyph) and hands back the ink.
+// The schematic's label glyphs in the browser: the page renders them in its font, Liberation
+// Sans's letters renamed Ferrowid Sans (Module.renderLabelGlyph), and hands back the ink.
 #include <emscripten/val.h>
 
 #include "drawing/label_font.h"

@@ -31,7 +31,7 @@ export function drawSharpSchematic(module, picture) {
   watch();
 }
 
-// The ink of one label glyph in Liberation Sans at a pixel size: drawn black on white without
+// The ink of one label glyph in the page's font at a pixel size: drawn black on white without
 // smoothing where the canvas allows it, and cropped to the pixels darker than middle grey.
 export function renderLabelGlyph(character, pixelSize) {
   const side = 4 * pixelSize;
@@ -40,7 +40,7 @@ export function renderLabelGlyph(character, pixelSize) {
   context.fillStyle = "#fff";
   context.fillRect(0, 0, side, side);
   context.fillStyle = "#000";
-  context.font = `${pixelSize}px "Liberation Sans"`;
+  context.font = `${pixelSize}px "Ferrowid Sans"`;
   context.textBaseline = "alphabetic";
   context.fillText(character, side / 4, side / 2);
   const pixels = context.getImageData(0, 0, side, side).data;

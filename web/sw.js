@@ -6,7 +6,7 @@ const kCache = "ferrowid";
 const kFiles = [
   "./", "style.css", "app.js", "form.js", "message_box.js", "page_view.js",
   "schematic.js", "scroll_bar.js", "ferrowid.js", "ferrowid.wasm", "schematic.jpg", "icon.svg",
-  "icon-256.png", "LiberationSans-Regular.woff2", "manifest.webmanifest",
+  "icon-256.png", "FerrowidSans-Regular.woff2", "manifest.webmanifest",
 ];
 
 // The files the first visit has just loaded come from the browser's cache, not again from the

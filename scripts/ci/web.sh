@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # calc and its tests compiled to WebAssembly with Emscripten, run under Node: the emulated
 # extended format on GMP's 32-bit limbs passes every calc test and the golden table bit for bit.
-# Then the web page, as scripts/web.sh builds it, in headless Chromium driven by puppeteer-core.
+# Then the web page, as scripts/web.sh builds it: its font's names and licence, and the page in
+# headless Chromium driven by puppeteer-core.
 # GMP and MPFR for WebAssembly come from scripts/web/toolkit.sh, built once and then cached.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -14,6 +15,7 @@ build_calc_tests build-web -DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten
 ctest --test-dir "$root/build-web" --output-on-failure -j2
 
 site=$(bash "$root/scripts/web.sh" --build-only | tail -n 1)
+FERROWID_WEB_SITE=$site /usr/bin/python3 "$root/tests/web/served_font_test.py"
 ensure_packages chromium
 command -v npm >/dev/null || ensure_packages npm
 # The driver and axe-core as the lock file pins them; Debian's Chromium, not a downloaded one.
