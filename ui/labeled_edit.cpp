@@ -7,13 +7,13 @@ constexpr int kLabelSpacing = 3;
 }
 
 LabeledEdit::LabeledEdit(QWidget* parent)
-    : BlinkReplayEdit(parent), editLabel_(new AutoSizeLabel(parent)) {}
+    : SteadyCaretEdit(parent), editLabel_(new AutoSizeLabel(parent)) {}
 
 void LabeledEdit::placeEditLabel() {
     editLabel_->move(x(), y() - kLabelSpacing - editLabel_->height());
 }
 
 void LabeledEdit::moveEvent(QMoveEvent* event) {
-    BlinkReplayEdit::moveEvent(event);
+    SteadyCaretEdit::moveEvent(event);
     placeEditLabel();
 }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "ui/auto_size_label.h"
-#include "ui/blink_replay_edit.h"
+#include "ui/steady_caret_edit.h"
 
 // A one-line field with its caption label above it: the label's left edge is the field's and
 // its bottom lies 3 pixels above the field, wherever the field goes. The label is a sibling of
 // the field, so it carries its own hint.
-class LabeledEdit : public BlinkReplayEdit {
+class LabeledEdit : public SteadyCaretEdit {
     Q_OBJECT
   public:
     explicit LabeledEdit(QWidget* parent);

@@ -18,6 +18,7 @@
 #include "ui/panel.h"
 #include "ui/radio_group.h"
 #include "ui/schematic_image.h"
+#include "ui/steady_caret_edit.h"
 #include "ui/step_scroll_bar.h"
 #include "ui/window_fonts.h"
 
@@ -99,7 +100,8 @@ QWidget* createControl(const Component& component, QWidget* parent) {
         case ComponentClass::TLabeledEdit:
             return createLabeledEdit(component, parent);
         case ComponentClass::TEdit:
-            return withoutLengthLimit(new QLineEdit(QString::fromUtf8(component.caption), parent));
+            return withoutLengthLimit(
+                new SteadyCaretEdit(parent, QString::fromUtf8(component.caption)));
         case ComponentClass::TScrollBar:
             return createScrollBar(component, parent);
         case ComponentClass::TRadioGroup:

@@ -19,6 +19,8 @@ class StepScrollBar : public QScrollBar {
     void setPositionsPerUnit(int positions) { positionsPerUnit_ = positions; }
     char decimalSeparator() const { return decimalSeparator_; }
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+    // Whether a held arrow or trough will step again.
+    bool isRepeating() const { return repeatAction() != SliderNoAction; }
 
   protected:
     bool event(QEvent* event) override;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
@@ -150,11 +149,10 @@ TEST(SchematicImage, DecodesOnTheFirstPaintOnly) {
     }
 }
 
-void runEventsFor(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+// Handles the events that are waiting, and those they post in turn (a box shown from a paint).
+void runPendingEvents() {
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
 }
 
 TEST(SchematicImage, DamagedPictureShowsOneErrorBoxAndTheWindowGoesOn) {
@@ -165,10 +163,10 @@ TEST(SchematicImage, DamagedPictureShowsOneErrorBoxAndTheWindowGoesOn) {
 
     window.widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.widget));
-    runEventsFor(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.boxes().isEmpty(); }));
     window.image->repaint();
     window.image->update();
-    runEventsFor(200);
+    runPendingEvents();
 
     ASSERT_EQ(catcher.texts().size(), 1);
     EXPECT_EQ(catcher.texts()[0], QStringLiteral("JPEG error #%1.").arg(JERR_NO_SOI));

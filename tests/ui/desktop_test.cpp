@@ -58,18 +58,29 @@ Rectangle CentredFrame(const XDisplayClient& client, XDisplayClient::WindowId wi
     return frame;
 }
 
-// The window's pixels once two looks 200 ms apart agree: it has painted itself.
-std::vector<std::uint32_t> SettledPicture(const XDisplayClient& client,
-                                          XDisplayClient::WindowId window) {
-    std::vector<std::uint32_t> picture = client.pixels(window);
-    for (int look = 0; look < 50; ++look) {
-        QTest::qWait(200);
-        std::vector<std::uint32_t> again = client.pixels(window);
-        if (again == picture)
-            break;
+using Picture = std::vector<std::uint32_t>;
+
+// Whether every pixel is alike, as in a window that has not painted itself yet.
+bool Unpainted(const Picture& picture) {
+    return std::all_of(picture.begin(), picture.end(),
+                       [&](std::uint32_t pixel) { return pixel == picture.front(); });
+}
+
+// The window's pixels once it has painted itself, differs from `from` where that is given, and
+// two looks 100 ms apart agree; empty if that has not happened within half a minute, however
+// busy the machine.
+Picture SettledPicture(const XDisplayClient& client, XDisplayClient::WindowId window,
+                       const Picture* from = nullptr) {
+    Picture picture = client.pixels(window);
+    for (int look = 0; look < 300; ++look) {
+        QTest::qWait(100);
+        Picture again = client.pixels(window);
+        const bool changed = from == nullptr || again != *from;
+        if (again == picture && changed && !Unpainted(again))
+            return again;
         picture = std::move(again);
     }
-    return picture;
+    return {};
 }
 
 // How many columns of the frame's title bar hold something drawn on it (icon, title, buttons):
@@ -77,7 +88,7 @@ std::vector<std::uint32_t> SettledPicture(const XDisplayClient& client,
 int DrawnColumnsOfTheTitleBar(const XDisplayClient& client, XDisplayClient::WindowId window) {
     const int clientTop = client.top(window);
     const Rectangle frame = client.frameGeometry(window);
-    const std::vector<std::uint32_t> pixels = client.framePixels(window);
+    const Picture pixels = client.framePixels(window);
     std::vector<bool> drawn(frame.width, false);
     // The bar's rows, without its top and bottom edges.
     for (int y = 2; y < clientTop - frame.y - 2; ++y) {
@@ -102,7 +113,7 @@ struct GreenSpan {
     bool hardEdged = true;
 };
 
-GreenSpan GreenOf(const std::vector<std::uint32_t>& pixels, int width) {
+GreenSpan GreenOf(const Picture& pixels, int width) {
     const auto isGreen = [](std::uint32_t pixel) {
         const int red = int(pixel >> 16), green = int(pixel >> 8 & 0xFF), blue = int(pixel & 0xFF);
         return red < 100 && green > 180 && blue < 100;
@@ -201,7 +212,8 @@ void DesktopTest::boxIsCentredOnTheScreen() {
     desktop.startProgram(program);
     const auto windows = desktop.waitForWindows("Ferrowid", 1);
     QVERIFY2(!windows.empty(), program.readAllStandardError().right(2000).constData());
-    CentredFrame(desktop.client(), windows.front());  // placed, and holding the focus
+    CentredFrame(desktop.client(), windows.front());
+    QVERIFY2(desktop.focus(windows.front()), "the window did not take the keyboard focus");
     desktop.client().typeKeys({"Tab", typed.toStdString()});
 
     const auto withBox = desktop.waitForWindows("Ferrowid", 2);
@@ -240,7 +252,7 @@ void DesktopTest::qtOptionsChangeNothing() {
     QVERIFY2(!desktop.name().isEmpty(), "Xvfb or openbox did not start");
     const XDisplayClient& client = desktop.client();
 
-    std::vector<std::uint32_t> pictures[2];
+    Picture pictures[2];
     QRect frames[2];
     for (int run = 0; run < 2; ++run) {
         QProcess program;
@@ -250,6 +262,7 @@ void DesktopTest::qtOptionsChangeNothing() {
         QVERIFY2(!windows.empty(), "no window titled Ferrowid");
         frames[run] = AsQRect(CentredFrame(client, windows.front()));
         pictures[run] = SettledPicture(client, windows.front());
+        QVERIFY2(!pictures[run].empty(), "the window did not paint itself");
         program.kill();
         program.waitForFinished();
         // The next run starts on an empty desktop.
@@ -306,7 +319,9 @@ void DesktopTest::windowFitsTheScreen() {
     const int windowWidth = client.geometry(window).width;
     if (width != 0)
         QCOMPARE(windowWidth, width);
-    const GreenSpan green = GreenOf(SettledPicture(client, window), windowWidth);
+    Picture shown = SettledPicture(client, window);
+    QVERIFY2(!shown.empty(), "the window did not paint itself");
+    const GreenSpan green = GreenOf(shown, windowWidth);
     // The schematic follows the window's scale: its resistors span 195 of the 538 columns of
     // the window as laid out. Scaled, it is drawn anew, sharp.
     QVERIFY2(std::abs(green.columns - 195.0 * windowWidth / 538) <= 2,
@@ -314,11 +329,14 @@ void DesktopTest::windowFitsTheScreen() {
     if (scale != u"1")
         QVERIFY(green.hardEdged);
 
+    QVERIFY2(desktop.focus(window), "the window did not take the keyboard focus");
     for (const char* key : {"7", "2", "Down", "9", "Right"}) {
         client.typeKeys({"Tab"});
-        const std::vector<std::uint32_t> before = SettledPicture(client, window);
+        shown = SettledPicture(client, window);
+        QVERIFY2(!shown.empty(), "the window did not settle");
         client.typeKeys({key});
-        QVERIFY2(SettledPicture(client, window) != before, key);
+        shown = SettledPicture(client, window, &shown);
+        QVERIFY2(!shown.empty(), key);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QToolTip>
 
@@ -24,6 +25,7 @@
 #include "ui/auto_size_label.h"
 #include "ui/layout_builder.h"
 #include "ui/radio_group.h"
+#include "ui/step_scroll_bar.h"
 
 namespace {
 
@@ -89,6 +91,8 @@ class FormControlsTest : public QObject {
     void windowKeepsItsSize();
     void fieldsTakeTextsOfAnyLength_data();
     void fieldsTakeTextsOfAnyLength();
+    void caretStaysSteadyInATextTooLongToShow_data() { fieldsTakeTextsOfAnyLength_data(); }
+    void caretStaysSteadyInATextTooLongToShow();
     void accessibleNames_data();
     void accessibleNames();
     void valuesAndHighlightsAreAnnounced();
@@ -158,18 +162,19 @@ void FormControlsTest::scrollBarSteps() {
 }
 
 // Holding an arrow repeats the step; the box of the first step must end the hold, or the
-// repeat would run passes, and open boxes, behind the open box.
+// repeat would run passes, and open boxes, behind the open box. The bar's repeat action says
+// whether a step is still to come, without waiting for one.
 void FormControlsTest::heldArrowStopsBehindABox() {
     TForm1 form;
     form.show();
-    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
+    auto& bar = findControl<StepScrollBar>(form, "ScrollBarWFS");
     bar.setValue(50);
-    BoxCatcher catcher(BoxCatcher::Dismiss::Enter, 1200);
+    BoxCatcher catcher;
     makeEveryPassShowABox(form, catcher);
     QTest::mousePress(&bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarAddLine));
-    QTest::qWait(1000);
-    QTest::mouseRelease(&bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(catcher.boxes().size(), 1);
+    QVERIFY(!bar.isRepeating());
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(bar.value(), 51);
 }
 
@@ -478,6 +483,43 @@ void FormControlsTest::fieldsTakeTextsOfAnyLength() {
     QCOMPARE(edit.text().size(), 40001);
     QCOMPARE(catcher.texts(), QStringList());
     QCOMPARE(resultCaptions(form), withFive);
+}
+
+// The caret blinks at the desktop's rate in a text the field can show, and stays steady in one
+// longer than it can ever show (a paste of 100,000 digits), as long as that text has the focus.
+void FormControlsTest::caretStaysSteadyInATextTooLongToShow() {
+    QFETCH(QString, field);
+    QStyleHints& hints = *QGuiApplication::styleHints();
+    const int blinkTime = hints.cursorFlashTime();
+    QVERIFY(blinkTime > 0);
+    const QString longText = QString(100000, u'0') + QStringLiteral("50");
+    BoxCatcher catcher;
+    {
+        TForm1 form;
+        showActive(form);
+        auto& edit = findControl<QLineEdit>(form, field);
+        auto& other =
+            findControl<QLineEdit>(form, field == u"EditRg" ? "LabeledEditRobc" : "EditRg");
+        edit.setFocus();
+        QTRY_VERIFY(edit.hasFocus());
+        QCOMPARE(hints.cursorFlashTime(), blinkTime);
+
+        edit.setText(longText);
+        QCOMPARE(hints.cursorFlashTime(), 0);
+        other.setFocus();  // the caret goes to a short text, and blinks
+        QTRY_VERIFY(other.hasFocus());
+        QCOMPARE(hints.cursorFlashTime(), blinkTime);
+        edit.setFocus();  // and back
+        QTRY_VERIFY(edit.hasFocus());
+        QCOMPARE(hints.cursorFlashTime(), 0);
+        edit.setText(QStringLiteral("50"));
+        QCOMPARE(hints.cursorFlashTime(), blinkTime);
+        edit.setText(longText);
+        QCOMPARE(hints.cursorFlashTime(), 0);
+    }
+    // A window closed with the long text in the focus leaves the desktop's blink as it was.
+    QCOMPARE(hints.cursorFlashTime(), blinkTime);
+    QCOMPARE(catcher.texts(), QStringList());
 }
 
 void FormControlsTest::accessibleNames_data() {

@@ -36,8 +36,7 @@ void ProgramExitTest::endsWithCodeZero() {
     QVERIFY2(!windows.empty(), program.readAllStandardError().right(2000).constData());
     const XDisplayClient::WindowId window = windows.front();
     if (how == u"Alt+Z") {
-        client.focus(window);
-        QTest::qWait(300);  // the program takes the focus first
+        QVERIFY2(desktop.focus(window), "the window did not take the keyboard focus");
         client.typeWithAlt('z');
     } else {
         client.close(window);

@@ -88,3 +88,14 @@ std::vector<XDisplayClient::WindowId> VirtualDesktop::waitForWindows(const char*
         milliseconds);
     return found;
 }
+
+bool VirtualDesktop::focus(XDisplayClient::WindowId window, int milliseconds) const {
+    // The program may take the focus itself as its window comes up, so it is asked again
+    // until the display reports it.
+    return WaitUntil(
+        [&] {
+            client_->focus(window);
+            return client_->hasFocus(window);
+        },
+        milliseconds);
+}

@@ -36,6 +36,10 @@ class VirtualDesktop {
     std::vector<XDisplayClient::WindowId> waitForWindows(const char* title, std::size_t count,
                                                          int milliseconds = 30000) const;
 
+    // Gives the window the keyboard focus, once the display says it has it; false when it
+    // still has not after the time.
+    bool focus(XDisplayClient::WindowId window, int milliseconds = 30000) const;
+
   private:
     QProcess server_;
     QProcess windowManager_;

@@ -202,6 +202,26 @@ void XDisplayClient::focus(WindowId window) const {
     XSync(display_, False);
 }
 
+bool XDisplayClient::hasFocus(WindowId window) const {
+    Window focused = 0;
+    int revertTo = 0;
+    XGetInputFocus(display_, &focused, &revertTo);
+    for (Window inside = focused; inside != 0 && inside != PointerRoot;) {
+        if (inside == window)
+            return true;
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, inside, &root, &parent, &children, &count))
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        inside = parent == root ? 0 : parent;
+    }
+    return false;
+}
+
 void XDisplayClient::typeWithAlt(char letter) const {
     const KeyCode alt = XKeysymToKeycode(display_, XK_Alt_L);
     XTestFakeKeyEvent(display_, alt, True, CurrentTime);

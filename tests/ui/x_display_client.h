@@ -51,6 +51,8 @@ class XDisplayClient {
     void close(WindowId window) const;
     // Gives the window the keyboard focus.
     void focus(WindowId window) const;
+    // Whether the keyboard focus is on the window or inside it.
+    bool hasFocus(WindowId window) const;
     // Alt held with a letter key, typed on the display's keyboard.
     void typeWithAlt(char letter) const;
     // Keys typed on the display's keyboard, named as X names them ("Tab", "0", "Return").
