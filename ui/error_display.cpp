@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/error_display.h"
 
+#include <QStringDecoder>
+#include <QTextBoundaryFinder>
+#include <vector>
+
 #include "calc/errors.h"
 #include "ui/centred_message_box.h"
 #include "ui/full_stop.h"
@@ -9,11 +13,25 @@
 
 namespace {
 
+// The text's characters as a reader counts them: a letter with its marks is one.
+std::vector<std::string> charactersOf(const std::string& utf8) {
+    // A byte order mark the user typed first is part of the text.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(utf8);
+    std::vector<std::string> characters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end >= 0; end = finder.toNextBoundary()) {
+        characters.push_back(text.sliced(start, end - start).toStdString());
+        start = end;
+    }
+    return characters;
+}
+
 std::string messageOf(const std::exception& error) {
     // A text that is not a number is quoted as the box shows a user's text.
     if (const auto* notANumber = dynamic_cast<const EConvertError*>(&error)) {
-        return EConvertError::messageAbout(
-            quotedText(QString::fromStdString(notANumber->text())).toStdString());
+        return EConvertError::messageAbout(quotedText(charactersOf(notANumber->text())));
     }
     // The program's own errors carry their message whole: a text holding a NUL character is
     // not cut there as what() would cut it.

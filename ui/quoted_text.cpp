@@ -2,56 +2,124 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/quoted_text.h"
 
-#include <QList>
-#include <QTextBoundaryFinder>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 
 namespace {
 
-constexpr qsizetype kLongestWholeText = 200;
-constexpr qsizetype kKeptAtEachEnd = 100;
+constexpr std::size_t kLongestWholeText = 200;
+constexpr std::size_t kKeptAtEachEnd = 100;
 
-constexpr char16_t kFirstStrongIsolate = u'\u2068';
-constexpr char16_t kPopDirectionalIsolate = u'\u2069';
+struct Range {
+    char32_t first;
+    char32_t last;
+};
 
-bool opensAnIsolate(QChar character) {
-    return character == u'\u2066' || character == u'\u2067' || character == kFirstStrongIsolate;
+bool inAny(char32_t code, std::initializer_list<Range> ranges) {
+    for (const Range& range : ranges) {
+        if (code >= range.first && code <= range.last)
+            return true;
+    }
+    return false;
 }
 
-// Where each character (as the reader counts them: a letter with its marks is one) begins,
-// and where the text ends.
-QList<qsizetype> characterBoundaries(const QString& text) {
-    QList<qsizetype> boundaries;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
-        boundaries.append(at);
-    return boundaries;
+bool showsNothing(char32_t code) {
+    return inAny(code, {
+                           {0x0000, 0x001F},    // C0 controls
+                           {0x007F, 0x009F},    // DEL and the C1 controls
+                           {0x00AD, 0x00AD},    // soft hyphen
+                           {0x061C, 0x061C},    // Arabic letter mark
+                           {0x180E, 0x180E},    // Mongolian vowel separator
+                           {0x200B, 0x200F},    // zero-width space, (non-)joiner, LRM, RLM
+                           {0x2028, 0x202E},    // line and paragraph separators, embeddings
+                           {0x2060, 0x206F},    // word joiner, invisible operators, isolates
+                           {0xFEFF, 0xFEFF},    // byte order mark
+                           {0xFFF9, 0xFFFB},    // interlinear annotation
+                           {0xE0000, 0xE007F},  // tags
+                       });
 }
 
-QString shortened(const QString& text) {
-    const QList<qsizetype> boundaries = characterBoundaries(text);
-    const qsizetype characters = boundaries.size() - 1;
-    if (characters <= kLongestWholeText)
-        return text;
-    return text.left(boundaries[kKeptAtEachEnd]) + u'…' +
-           text.mid(boundaries[characters - kKeptAtEachEnd]);
+// The blocks whose letters are written right to left: Hebrew to Arabic Extended-A, their
+// presentation forms, and the right-to-left scripts of the supplementary planes.
+bool isRightToLeft(char32_t code) {
+    return inAny(code, {
+                           {0x0590, 0x08FF},
+                           {0xFB1D, 0xFDFF},
+                           {0xFE70, 0xFEFE},
+                           {0x10800, 0x10FFF},
+                           {0x1E800, 0x1EFFF},
+                       });
+}
+
+// Walks the UTF-8 of a character code by code. A byte that starts no valid sequence stands
+// for itself and is kept as it is.
+class CodePoints {
+  public:
+    explicit CodePoints(const std::string& text) : text_(text) {}
+
+    bool next(char32_t& code, std::size_t& length) {
+        if (at_ >= text_.size())
+            return false;
+        const auto lead = static_cast<unsigned char>(text_[at_]);
+        const std::size_t expected = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        code = expected == 1   ? lead
+               : expected == 2 ? lead & 0x1F
+               : expected == 3 ? lead & 0x0F
+                               : lead & 0x07;
+        length = 1;
+        bool valid = lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4);
+        for (; valid && length < expected; ++length) {
+            if (at_ + length >= text_.size() ||
+                (static_cast<unsigned char>(text_[at_ + length]) & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
+            code = code << 6 | (static_cast<unsigned char>(text_[at_ + length]) & 0x3F);
+        }
+        if (!valid) {
+            code = 0xFFFD;
+            length = 1;
+        }
+        at_ += length;
+        return true;
+    }
+
+  private:
+    const std::string& text_;
+    std::size_t at_ = 0;
+};
+
+std::string codeOf(char32_t code) {
+    char written[16];
+    std::snprintf(written, sizeof written, "<U+%04X>", static_cast<unsigned>(code));
+    return written;
 }
 
 }  // namespace
 
-QString quotedText(const QString& text) {
-    const QString shown = shortened(text);
-    qsizetype open = 0;
-    qsizetype closedUnopened = 0;
-    for (const QChar character : shown) {
-        if (opensAnIsolate(character)) {
-            ++open;
-        } else if (character == kPopDirectionalIsolate) {
-            if (open > 0)
-                --open;
+std::string quotedText(const std::vector<std::string>& characters) {
+    const bool whole = characters.size() <= kLongestWholeText;
+    std::string quoted;
+    bool rightToLeft = false;
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        if (!whole && index == kKeptAtEachEnd) {
+            quoted += "…";
+            index = characters.size() - kKeptAtEachEnd;
+        }
+        const std::string& character = characters[index];
+        CodePoints codes(character);
+        std::size_t start = 0;
+        char32_t code = 0;
+        std::size_t length = 0;
+        while (codes.next(code, length)) {
+            if (showsNothing(code))
+                quoted += codeOf(code);
             else
-                ++closedUnopened;
+                quoted.append(character, start, length);
+            rightToLeft = rightToLeft || isRightToLeft(code);
+            start += length;
         }
     }
-    return QString(closedUnopened + 1, kFirstStrongIsolate) + shown +
-           QString(open + 1, kPopDirectionalIsolate);
+    return rightToLeft ? "\u2068" + quoted + "\u2069" : quoted;
 }

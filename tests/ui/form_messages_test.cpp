@@ -31,15 +31,14 @@ void FormMessagesTest::badInputShowsOneBox_data() {
 
     // Each field's validation box and conversion error once, and each kind of error box once;
     // the other readings and limits are the calc tables'.
-    const QString notANumber =
-        QStringLiteral("'\u2068%1\u2069' is not a valid floating point value.");
+    const QString notANumber = QStringLiteral("'%1' is not a valid floating point value.");
     const QString overflow = QStringLiteral("Floating point overflow.");
     QTest::newRow("Robc 0") << "LabeledEditRobc" << 1 << "0" << false << "Musi być Robc > 0";
     QTest::newRow("Robc 1e400") << "LabeledEditRobc" << 1 << "1e400" << true << overflow;
     QTest::newRow("Robc empty") << "LabeledEditRobc" << 1 << "" << true << notANumber.arg("");
     QTest::newRow("Robc abc") << "LabeledEditRobc" << 1 << "abc" << true << notANumber.arg("abc");
     QTest::newRow("Robc holding a NUL") << "LabeledEditRobc" << 1 << QStringLiteral("8\u00001")
-                                        << true << notANumber.arg(QStringLiteral("8\u00001"));
+                                        << true << notANumber.arg("8<U+0000>1");
     QTest::newRow("Robc markup stays text")
         << "LabeledEditRobc" << 1 << "<b>5</b>" << true << notANumber.arg("<b>5</b>");
     QTest::newRow("Pnad 0") << "LabeledEditPnad" << 1 << "0" << false << "Musi być Pnad > 0";
@@ -99,7 +98,7 @@ void FormMessagesTest::typedRgIsReadOnlyWhenSelected() {
     QCOMPARE(catcher.boxes().size(), 0);
     QTest::mouseClick(group.button(2), Qt::LeftButton);
     QCOMPARE(catcher.texts(),
-             QStringList(QStringLiteral("'\u2068x\u2069' is not a valid floating point value.")));
+             QStringList(QStringLiteral("'x' is not a valid floating point value.")));
 }
 
 // Robc stays 0 while the user works the other controls: each change is one pass, one box.

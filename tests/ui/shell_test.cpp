@@ -24,8 +24,8 @@ class ShellTest : public QObject {
     void typedTextIsShownWholeOrByItsEnds_data();
     void typedTextIsShownWholeOrByItsEnds();
     void hugeMessageFitsTheScreen();
-    void rightToLeftTextLeavesTheMessageLeftToRight_data();
-    void rightToLeftTextLeavesTheMessageLeftToRight();
+    void typedTextIsQuotedAsItReads_data();
+    void typedTextIsQuotedAsItReads();
     void informationBoxIsPlain_data();
     void informationBoxIsPlain();
     void failedStartShowsOneBoxAndEnds_data();
@@ -86,8 +86,7 @@ const QString kFirstStrongIsolate(u'\u2068');
 const QString kPopDirectionalIsolate(u'\u2069');
 
 QString conversionMessage(const QString& quoted) {
-    return "'" + kFirstStrongIsolate + quoted + kPopDirectionalIsolate +
-           "' is not a valid floating point value.";
+    return "'" + quoted + "' is not a valid floating point value.";
 }
 
 // The text as it reads: without the breaks the box may take inside a long word.
@@ -105,7 +104,8 @@ void ShellTest::typedTextIsShownWholeOrByItsEnds_data() {
     const QString huge = "początek" + QString(100000, u'7') + "koniec";
     const QString hugeWords = "początek" + QStringLiteral(" 7").repeated(50000) + "koniec";
     QTest::newRow("one word of 200 characters") << word200 << word200;
-    QTest::newRow("200 Hebrew letters") << hebrew200 << hebrew200;
+    QTest::newRow("200 Hebrew letters")
+        << hebrew200 << kFirstStrongIsolate + hebrew200 + kPopDirectionalIsolate;
     QTest::newRow("200 characters in words") << words200 << words200;
     QTest::newRow("one word of 201 characters")
         << word201 << word201.left(100) + u'…' + word201.right(100);
@@ -146,29 +146,45 @@ void ShellTest::hugeMessageFitsTheScreen() {
     QVERIFY(text.contains(u'…'));
 }
 
-void ShellTest::rightToLeftTextLeavesTheMessageLeftToRight_data() {
+void ShellTest::typedTextIsQuotedAsItReads_data() {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("Hebrew") << QStringLiteral("שלום!");
-    QTest::newRow("Arabic") << QStringLiteral("مرحبا 12");
-    QTest::newRow("Hebrew closing an isolate it did not open") << QStringLiteral("א\u2069ב");
-    QTest::newRow("Arabic opening an isolate it does not close") << QStringLiteral("\u2067مرحبا");
+    QTest::addColumn<QString>("quoted");
+    const QString isolated = kFirstStrongIsolate + "%1" + kPopDirectionalIsolate;
+    QTest::newRow("Latin letters, as typed") << "abc"
+                                             << "abc";
+    QTest::newRow("Polish letters and a space") << "zł 5"
+                                                << "zł 5";
+    QTest::newRow("Hebrew, isolated") << "שלום!" << isolated.arg("שלום!");
+    QTest::newRow("Arabic and digits, isolated") << "مرحبا 12" << isolated.arg("مرحبا 12");
+    QTest::newRow("a right-to-left mark before 50") << "\u200F50"
+                                                    << "<U+200F>50";
+    QTest::newRow("a zero-width space inside") << "5\u200B0"
+                                               << "5<U+200B>0";
+    QTest::newRow("a byte order mark") << QStringLiteral("\uFEFF50")
+                                       << "<U+FEFF>50";
+    QTest::newRow("a tab and a bell") << "5\t0\a"
+                                      << "5<U+0009>0<U+0007>";
+    QTest::newRow("an override that would reverse the message") << "\u202E50"
+                                                                << "<U+202E>50";
+    QTest::newRow("Hebrew closing an isolate it did not open")
+        << "א\u2069ב" << isolated.arg("א<U+2069>ב");
+    QTest::newRow("Arabic opening an isolate it does not close")
+        << "\u2067مرحبا" << isolated.arg("<U+2067>مرحبا");
 }
 
-// The user's text stands isolated in the message, which is laid out left to right: "'שלום!' is
-// not a valid floating point value." and not ".is not a valid floating point value '!שלום'".
-void ShellTest::rightToLeftTextLeavesTheMessageLeftToRight() {
+// The message is laid out left to right and quotes the text as it reads: "'שלום!' is not a valid
+// floating point value." and not ".is not a valid floating point value '!שלום'". Characters that
+// show nothing are named by their code; a text without them or right-to-left letters is quoted
+// exactly as typed, with nothing invisible added that a copy of the box's text would carry.
+void ShellTest::typedTextIsQuotedAsItReads() {
     QFETCH(QString, typed);
+    QFETCH(QString, quoted);
     BoxCatcher catcher;
     showError(EConvertError(typed.toStdString()));
     QCOMPARE(catcher.boxes().size(), 1);
     const SeenBox& box = catcher.boxes().first();
     QCOMPARE(box.textDirection, Qt::LeftToRight);
-    // Every isolate the quoted text holds is closed inside it.
-    const qsizetype opened = typed.count(u'\u2067');
-    const qsizetype closedUnopened = typed.count(u'\u2069') > opened ? 1 : 0;
-    QCOMPARE(box.text, "'" + kFirstStrongIsolate.repeated(1 + closedUnopened) + typed +
-                           kPopDirectionalIsolate.repeated(1 + opened) +
-                           "' is not a valid floating point value.");
+    QCOMPARE(box.text, "'" + quoted + "' is not a valid floating point value.");
 }
 
 void ShellTest::informationBoxIsPlain_data() {

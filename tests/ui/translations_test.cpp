@@ -69,7 +69,7 @@ void TranslationsTest::ownTextsStayAsTheyAre() {
     replaceText(findControl<QLineEdit>(form, "LabeledEditRobc"), QStringLiteral("x"));
     QCOMPARE(catcher.texts(),
              QStringList({"Musi być Robc > 0",
-                          QStringLiteral("'\u2068x\u2069' is not a valid floating point value.")}));
+                          QStringLiteral("'x' is not a valid floating point value.")}));
     for (const SeenBox& box : catcher.boxes()) {
         QCOMPARE(box.title, QStringLiteral("Ferrowid"));
         QCOMPARE(box.okText, QStringLiteral("OK"));
