@@ -53,17 +53,20 @@ QFont AutoSizeLabel::shownFont() const {
 }
 
 void AutoSizeLabel::paintEvent(QPaintEvent* event) {
-    if (!narrowedStretch_ && !selected_) {
+    if (narrowedStretch_) {
+        QPainter painter(this);
+        painter.setFont(shownFont());
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                              isEnabled(), text(), foregroundRole());
+    } else {
         QLabel::paintEvent(event);
-        return;
     }
-    QPainter painter(this);
-    painter.setFont(shownFont());
-    if (selected_)
-        painter.fillRect(rect(), palette().brush(QPalette::Highlight));
-    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
-                          isEnabled(), text(),
-                          selected_ ? QPalette::HighlightedText : foregroundRole());
+    // A selection is outlined, so that an overload's highlight stays seen behind it.
+    if (selected_) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void AutoSizeLabel::makeCopyable() { copyable_ = true; }

@@ -9,8 +9,8 @@
 // its whole rectangle in it, so that a highlight covers the text and nothing more. Its left and
 // top edges stay where they are when the text changes. A caption too wide for the room left
 // to it in its parent is drawn narrower, in the widest stretch of its font that fits, so that
-// a number keeps every digit; only a number that fits no stretch loses digits, rounded and
-// marked (see fitted_text.h), and then the whole caption is its hint.
+// a number keeps every digit; only a caption that fits no stretch is cut (see fitted_text.h),
+// and then the whole caption is its hint.
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
   public:
@@ -25,9 +25,9 @@ class AutoSizeLabel : public QLabel {
     // text would not read on it.
     void setBackground(const QColor& colour);
 
-    // A click selects the whole caption, Ctrl+C copies it and the context menu offers "Copy":
-    // always the whole caption, even where the label shows it narrowed or shortened. The label
-    // takes the focus only when clicked, and is no Tab stop.
+    // A click selects the whole caption, outlining it, Ctrl+C copies it and the context menu
+    // offers "Copy": always the whole caption, even where the label shows it narrowed or cut. The
+    // label takes the focus only when clicked, and is no Tab stop.
     void makeCopyable();
     bool isSelected() const { return selected_; }
 

@@ -81,6 +81,7 @@ class FormControlsTest : public QObject {
     void focusWalksTheTabStops();
     void valuesCopyWhole_data();
     void valuesCopyWhole();
+    void selectionKeepsTheHighlightSeen();
     void hintsWhereListed_data();
     void hintsWhereListed();
     void noOtherControlHasAHint();
@@ -343,6 +344,42 @@ void FormControlsTest::valuesCopyWhole() {
     }
     QVERIFY(!value->caption().isEmpty());
     QCOMPARE(QApplication::clipboard()->text(), value->caption());
+}
+
+// A selected value is outlined in the selection colour; its overload's yellow stays behind it.
+void FormControlsTest::selectionKeepsTheHighlightSeen() {
+    const QColor yellow(Qt::yellow);
+    QWidget room;
+    room.resize(200, 40);
+    auto* value = new AutoSizeLabel(&room);
+    value->makeCopyable();
+    value->setCaption(QStringLiteral("1,558"));
+    value->setBackground(yellow);
+    room.show();
+    QApplication::setActiveWindow(&room);
+    QVERIFY(QTest::qWaitForWindowActive(&room));
+    const auto yellowPixelsOf = [&](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == yellow ? 1 : 0;
+        }
+        return count;
+    };
+    const int unselected = yellowPixelsOf(value->grab().toImage());
+    QTest::mouseClick(value, Qt::LeftButton);
+    QVERIFY(value->isSelected());
+
+    // Only the outline, along the label's edge, covers any of the yellow.
+    const QImage shown = value->grab().toImage();
+    const int edge = 2 * (shown.width() + shown.height());
+    QVERIFY2(yellowPixelsOf(shown) >= unselected - edge,
+             qPrintable(QStringLiteral("%1 yellow pixels, %2 unselected")
+                            .arg(yellowPixelsOf(shown))
+                            .arg(unselected)));
+    const QColor selection = value->palette().color(QPalette::Highlight);
+    QCOMPARE(shown.pixelColor(0, shown.height() / 2), selection);
+    QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() / 2), selection);
 }
 
 void FormControlsTest::hintsWhereListed_data() {
