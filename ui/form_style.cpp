@@ -87,7 +87,9 @@ int FormStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     switch (hint) {
         case SH_ToolTip_WakeUpDelay:
             return kHintPauseMilliseconds;
+        // A click in the trough steps by one; no button jumps to the pointer.
         case SH_ScrollBar_LeftClickAbsolutePosition:
+        case SH_ScrollBar_MiddleClickAbsolutePosition:
             return 0;
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QWheelEvent>
+#include <cstdlib>
 
 #include "ui/scroll_bar_accessible.h"
 
@@ -43,5 +45,20 @@ void StepScrollBar::keyPressEvent(QKeyEvent* event) {
             QScrollBar::keyPressEvent(event);
             return;
     }
+    event->accept();
+}
+
+void StepScrollBar::wheelEvent(QWheelEvent* event) {
+    constexpr int kNotch = 120;
+    // Turned forward or to the left the wheel moves towards the minimum, as Qt's bars do.
+    const QPoint turned = event->angleDelta();
+    const int angle = std::abs(turned.x()) > std::abs(turned.y()) ? turned.x() : turned.y();
+    if ((angle > 0 && wheelAngle_ < 0) || (angle < 0 && wheelAngle_ > 0))
+        wheelAngle_ = 0;  // turned back: a partial notch the other way counts for nothing
+    wheelAngle_ += angle;
+    for (; wheelAngle_ >= kNotch; wheelAngle_ -= kNotch)
+        triggerAction(SliderSingleStepSub);
+    for (; wheelAngle_ <= -kNotch; wheelAngle_ += kNotch)
+        triggerAction(SliderSingleStepAdd);
     event->accept();
 }

@@ -19,6 +19,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
@@ -126,6 +127,16 @@ void FormControlsTest::scrollBarSteps_data() {
     QTest::newRow("left arrow at 11") << 11 << "click SubLine" << 11 << 0;
     QTest::newRow("right arrow at 100") << 100 << "click AddLine" << 100 << 0;
     QTest::newRow("thumb pressed, not moved") << 50 << "click Slider" << 50 << 0;
+    QTest::newRow("middle button in the trough") << 50 << "middle AddPage" << 50 << 0;
+    QTest::newRow("middle button on an arrow") << 50 << "middle SubLine" << 50 << 0;
+    QTest::newRow("wheel, a notch forward") << 50 << "wheel 0:120" << 49 << 1;
+    QTest::newRow("wheel, a notch back") << 50 << "wheel 0:-120" << 51 << 1;
+    QTest::newRow("wheel, two notches at once") << 50 << "wheel 0:-240" << 52 << 2;
+    QTest::newRow("fine wheel, a notch in three") << 50 << "wheel 0:40 0:40 0:40" << 49 << 1;
+    QTest::newRow("fine wheel, two thirds of a notch") << 50 << "wheel 0:40 0:40" << 50 << 0;
+    QTest::newRow("fine wheel, turned back") << 50 << "wheel 0:80 0:-40 0:-80" << 51 << 1;
+    QTest::newRow("wheel tilted left") << 50 << "wheel 120:0" << 49 << 1;
+    QTest::newRow("wheel at 11") << 11 << "wheel 0:120" << 11 << 0;
 }
 
 void FormControlsTest::scrollBarSteps() {
@@ -149,13 +160,22 @@ void FormControlsTest::scrollBarSteps() {
             {"End", Qt::Key_End},     {"PageDown", Qt::Key_PageDown},
         };
         QTest::keyClick(&bar, keys.value(words[1]));
+    } else if (words[0] == u"wheel") {
+        const QPoint at = bar.rect().center();
+        for (const QString& turn : words.mid(1)) {
+            const QPoint angle(turn.section(u':', 0, 0).toInt(), turn.section(u':', 1).toInt());
+            QWheelEvent wheel(at, bar.mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&bar, &wheel);
+        }
     } else {
         const QMap<QString, QStyle::SubControl> parts{
             {"AddLine", QStyle::SC_ScrollBarAddLine}, {"SubLine", QStyle::SC_ScrollBarSubLine},
             {"AddPage", QStyle::SC_ScrollBarAddPage}, {"SubPage", QStyle::SC_ScrollBarSubPage},
             {"Slider", QStyle::SC_ScrollBarSlider},
         };
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, centreOf(bar, parts.value(words[1])));
+        const Qt::MouseButton button = words[0] == u"middle" ? Qt::MiddleButton : Qt::LeftButton;
+        QTest::mouseClick(&bar, button, {}, centreOf(bar, parts.value(words[1])));
     }
     QCOMPARE(bar.value(), end);
     QCOMPARE(catcher.boxes().size(), passes);
