@@ -5,6 +5,7 @@
 #include <array>
 
 #include "calc/attenuator.h"
+#include "calc/floating_point.h"
 #include "calc/number_text.h"
 
 namespace {
@@ -60,6 +61,7 @@ constexpr std::array<WorstCase, 4> kWorstCases{{
 }  // namespace
 
 void recalculateDesign(TDaneTlumika& d, RecalculationView& view, char separator) {
+    EnsureFloatingPoint();
     const auto read = [&](InputText input) {
         return TextToNumber(view.inputText(input), separator).toDouble();
     };

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#if defined(__i386__) || defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
 
 #include "calc/floating_point.h"
 #include "tests/golden/pass_golden_table.h"
@@ -17,11 +23,7 @@ std::vector<std::string> committedTable() {
     return lines;
 }
 
-// The table was generated on x86-64 with the hardware's extended arithmetic; every platform
-// and both arithmetic paths must reproduce it bit for bit.
-TEST(PassGolden, EveryPassMatchesTheCommittedTable) {
-    InitFloatingPoint();
-
+void expectTheCommittedTable() {
     const std::vector<std::string> expected = committedTable();
     ASSERT_FALSE(expected.empty()) << "cannot read " << FERROWID_PASS_GOLDEN;
     const std::vector<std::string> actual = passGoldenTable();
@@ -34,6 +36,26 @@ TEST(PassGolden, EveryPassMatchesTheCommittedTable) {
                           << "\n  actual:   " << actual[i];
         }
     }
+}
+
+// The table was generated on x86-64 with the hardware's extended arithmetic; every platform
+// and both arithmetic paths must reproduce it bit for bit.
+TEST(PassGolden, EveryPassMatchesTheCommittedTable) {
+    InitFloatingPoint();
+    expectTheCommittedTable();
+}
+
+// A library or a host program that changes the floating-point environment and never puts it
+// back does not change a bit: every pass restores what it needs.
+TEST(PassGolden, PassesMatchAfterTheEnvironmentWasChanged) {
+    std::fesetround(FE_UPWARD);
+#if defined(__i386__) || defined(__x86_64__)
+    const std::uint16_t doublePrecisionTowardZero = 0x0E7F;
+    asm volatile("fldcw %0" : : "m"(doublePrecisionTowardZero));
+    _mm_setcsr(0x1F80 | 0x8000 | 0x0040 | 0x6000);  // flush to zero, denormals as zero, truncate
+#endif
+    expectTheCommittedTable();
+    InitFloatingPoint();
 }
 
 }  // namespace
