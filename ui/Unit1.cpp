@@ -16,6 +16,7 @@
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/error_display.h"
+#include "ui/focus_return.h"
 #include "ui/form_style.h"
 #include "ui/form_view.h"
 #include "ui/frame_centring.h"
@@ -58,6 +59,7 @@ TForm1::TForm1(QWidget* parent) try
     setPalette(colours);
     const QFont natural = windowFont(screen()->logicalDotsPerInchY());
     setFont(natural);
+    focusReturn_ = new FocusReturn(*this);
     buildMenu();
     // Every control is drawn in the style the window was laid out for; the menu bar's height
     // counts in the window's.
@@ -140,13 +142,17 @@ void TForm1::buildMenu() {
 
     QAction* close = bar->addAction(QStringLiteral("&Zakończ"));
     close->setObjectName(QStringLiteral("Zakocz1"));
-    connect(close, &QAction::triggered, this,
-            [this, close] { runShowingErrors([&] { Zakocz1Click(close); }); });
+    connect(close, &QAction::triggered, this, [this, close] {
+        runShowingErrors([&] { Zakocz1Click(close); });
+        focusReturn_->afterCommand();
+    });
 
     QAction* about = bar->addAction(QStringLiteral("&O programie"));
     about->setObjectName(QStringLiteral("Oprogramie1"));
-    connect(about, &QAction::triggered, this,
-            [this, about] { runShowingErrors([&] { Oprogramie1Click(about); }); });
+    connect(about, &QAction::triggered, this, [this, about] {
+        runShowingErrors([&] { Oprogramie1Click(about); });
+        focusReturn_->afterCommand();
+    });
 }
 
 void TForm1::useDecimalSeparator(char separator) {

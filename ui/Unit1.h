@@ -9,6 +9,7 @@
 #include "ui/layout_builder.h"
 
 class Announcer;
+class FocusReturn;
 class FormView;
 class FormStyle;
 class FrameCentring;
@@ -48,6 +49,7 @@ class TForm1 : public QMainWindow {
 
     FormStyle* style_;
     FrameCentring* placement_;
+    FocusReturn* focusReturn_;
     bool placed_ = false;
     FormControls controls_;
     char decimalSeparator_ = '.';  // the user's, read as the window is built and on every change

@@ -3,6 +3,7 @@
 // "Zakończ" and "O programie", straight in the menu bar.
 
 #include <QApplication>
+#include <QMap>
 #include <QMenuBar>
 #include <QTest>
 
@@ -31,6 +32,8 @@ class MenuTest : public QObject {
     void closeEndsWithoutAQuestion();
     void altSelectsACommandVisibly_data();
     void altSelectsACommandVisibly();
+    void focusReturnsAfterTheDescription_data();
+    void focusReturnsAfterTheDescription();
 };
 
 void MenuTest::commandsSitInTheBar() {
@@ -159,6 +162,45 @@ void MenuTest::altSelectsACommandVisibly() {
     QCOMPARE(look("Oprogramie1"), aboutAtRest);
     QVERIFY(form.isVisible());
     QCOMPARE(catcher.boxes().size(), 0);
+}
+
+void MenuTest::focusReturnsAfterTheDescription_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("keys");  // what opens the description
+    QTest::newRow("Robc, Alt, Right, Enter") << "LabeledEditRobc"
+                                             << "Alt Right Enter";
+    QTest::newRow("EditRg, Alt, Right, Space") << "EditRg"
+                                               << "Alt Right Space";
+    QTest::newRow("Robc, Alt+O") << "LabeledEditRobc"
+                                 << "Alt+O";
+    QTest::newRow("scroll bar, Alt, Right, Enter") << "ScrollBarWFS"
+                                                   << "Alt Right Enter";
+}
+
+// Once the description's box is closed with Esc, the focus is back on the control that had it
+// before the menu was entered, and the next key goes there.
+void MenuTest::focusReturnsAfterTheDescription() {
+    QFETCH(QString, focused);
+    QFETCH(QString, keys);
+    TForm1 form;
+    showActive(form);
+    QWidget& control = findControl(form, focused);
+    control.setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), &control);
+
+    BoxCatcher catcher(BoxCatcher::Dismiss::Escape);
+    const QMap<QString, QKeyCombination> named{
+        {"Alt", Qt::Key_Alt}, {"Right", Qt::Key_Right}, {"Enter", Qt::Key_Return},
+        {"F10", Qt::Key_F10}, {"Space", Qt::Key_Space}, {"Alt+O", Qt::ALT | Qt::Key_O},
+    };
+    for (const QString& key : keys.split(u' ')) {
+        const QKeyCombination combination = named.value(key);
+        QTest::keyClick(QApplication::focusWidget(), combination.key(),
+                        combination.keyboardModifiers());
+    }
+    QCOMPARE(catcher.boxes().size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), &control);
+    QCOMPARE(findControl<QMenuBar>(form, "MainMenu1").activeAction(), nullptr);
 }
 
 QTEST_MAIN(MenuTest)
