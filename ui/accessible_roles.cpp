@@ -3,9 +3,12 @@
 #include "ui/accessible_roles.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QMainWindow>
 
 #include "ui/announcer.h"
 #include "ui/panel.h"
+#include "ui/reading_order_accessible.h"
 #include "ui/schematic_image.h"
 
 namespace {
@@ -21,9 +24,19 @@ Widget* ofClass(const QString& className, QObject* object) {
 
 QAccessibleInterface* accessibleByRole(const QString& className, QObject* object) {
     if (auto* panel = ofClass<Panel>(className, object)) {
-        return new QAccessibleWidget(panel, panel->content() == Panel::Content::Controls
-                                                ? QAccessible::Pane
-                                                : QAccessible::Graphic);
+        if (panel->content() == Panel::Content::Controls)
+            return new ReadingOrderAccessible(panel, QAccessible::Pane);
+        return new QAccessibleWidget(panel, QAccessible::Graphic);
+    }
+    if (auto* group = ofClass<QGroupBox>(className, object)) {
+        return new ReadingOrderAccessible(group, QAccessible::Grouping,
+                                          QString(group->title()).remove(u'&'));
+    }
+    // The window's client area, which holds the panels.
+    if (className == u"QWidget" && object->parent() != nullptr) {
+        const auto* window = qobject_cast<QMainWindow*>(object->parent());
+        if (window != nullptr && window->centralWidget() == object)
+            return new ReadingOrderAccessible(window->centralWidget(), QAccessible::Client);
     }
     if (auto* schematic = ofClass<SchematicImage>(className, object))
         return new QAccessibleWidget(schematic, QAccessible::Graphic);

@@ -100,6 +100,25 @@ class ScreenReaderTest(unittest.TestCase):
                                             lambda node: node.getRoleName() == "frame")
         self.assertEqual([frame.name for frame in frames], ["Ferrowid"])
 
+    def test_children_come_in_reading_order(self):
+        # Every container's children in the tree come as the eye reads them: row by row from the
+        # top, left to right within a row, where two share a row when one's middle lies within
+        # the other's height.
+        frame = [child for child in self.application if child.getRoleName() == "frame"][0]
+        checked = 0
+        for container in pyatspi.findAllDescendants(frame, lambda node: node.childCount > 1):
+            extents = [child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                       for child in container]
+            for before, after in zip(extents, extents[1:]):
+                same_row = (before.y <= after.y + after.height / 2 <= before.y + before.height or
+                            after.y <= before.y + before.height / 2 <= after.y + after.height)
+                with self.subTest(container=container.name, after=(after.x, after.y)):
+                    self.assertTrue(same_row and before.x <= after.x or
+                                    not same_row and after.y > before.y,
+                                    f"{before} before {after}")
+            checked += 1
+        self.assertGreater(checked, 3)
+
     def test_overload_changes_are_announced_as_they_happen(self):
         # WFSmax 1.3, then Rwewn = 500 instead of Robc's 50: two values rise above 20 %.
         self.find("scroll bar", "WFSmax").queryValue().currentValue = 1.3
