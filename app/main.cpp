@@ -6,12 +6,12 @@
 #include "app/qt_translations.h"
 #include "app/run_main_window.h"
 #include "calc/floating_point.h"
+#include "layout/application_title.h"
 #include "resources/carried_font.h"
 #include "resources/pictures.h"
 #include "ui/Unit1.h"
-#include "ui/application_title.h"
 #if defined(_WIN32)
-#include "app/separator_reload_filter.h"
+#include "platform/separator_reload_filter.h"
 #endif
 
 int main(int argc, char* argv[]) {

@@ -4,9 +4,9 @@
 
 #include <QAccessibleWidget>
 
-#include "ui/announcer.h"
-#include "ui/panel.h"
-#include "ui/schematic_image.h"
+#include "schematic/schematic_image.h"
+#include "ui/controls/announcer.h"
+#include "ui/controls/panel.h"
 
 namespace {
 

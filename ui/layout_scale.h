@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-#include "ui/layout_table.h"
+#include "layout/layout_table.h"
 
 // The layout's positions and sizes hold where the window font's text height, the height of "0", is
 // 16 pixels. On a screen where it measures otherwise, every stated position, size and own font is

@@ -6,8 +6,8 @@
 #include <QSize>
 #include <functional>
 
+#include "layout/layout_table.h"
 #include "ui/layout_scale.h"
-#include "ui/layout_table.h"
 
 // The window font for a screen of the given logical resolution: "MS Sans Serif" on Windows where
 // the system has it, otherwise Liberation Sans at 14 pixels, whose "0" is 16 pixels high, the

@@ -3,12 +3,12 @@
 // A number that fits its room in no stretch of the font: the same digits in the exponent form,
 // else fewer digits, rounded and marked; a text that is no number is cut with an ellipsis.
 
-#include "ui/fitted_text.h"
+#include "ui/controls/fitted_text.h"
 
 #include <QFontMetrics>
 #include <QTest>
 
-#include "ui/auto_size_label.h"
+#include "ui/controls/auto_size_label.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/step_scroll_bar.h"
+#include "ui/controls/step_scroll_bar.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 
-#include "ui/scroll_bar_accessible.h"
+#include "ui/controls/scroll_bar_accessible.h"
 
 StepScrollBar::StepScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setFocusPolicy(Qt::StrongFocus);  // Qt's scroll bars take no focus of their own

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/error_display.h"
+#include "ui/boxes/error_display.h"
 
 #include "calc/errors.h"
-#include "ui/centred_message_box.h"
-#include "ui/full_stop.h"
-#include "ui/quoted_text.h"
+#include "layout/full_stop.h"
+#include "ui/boxes/centred_message_box.h"
+#include "ui/boxes/quoted_text.h"
 
 namespace {
 
