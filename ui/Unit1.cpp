@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -16,7 +15,6 @@
 #include "platform/frame_centring.h"
 #include "platform/window_frame.h"
 #include "schematic/schematic_image.h"
-#include "ui/accessible_roles.h"
 #include "ui/boxes/error_display.h"
 #include "ui/boxes/message_box.h"
 #include "ui/controls/announcer.h"
@@ -47,8 +45,6 @@ TForm1::TForm1(QWidget* parent) try
       style_(new FormStyle),
       placement_(new FrameCentring(*this, desktopArea, primaryScreenArea)) {
     Form1 = this;
-    static const bool rolesKnown = (QAccessible::installFactory(accessibleByRole), true);
-    Q_UNUSED(rolesKnown);
     style_->setParent(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ferrowid"));

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_roles.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 
 #include "schematic/schematic_image.h"
 #include "ui/controls/announcer.h"
 #include "ui/controls/panel.h"
+#include "ui/controls/scroll_bar_accessible.h"
 
 namespace {
 
@@ -30,4 +32,9 @@ QAccessibleInterface* accessibleByRole(const QString& className, QObject* object
     if (auto* announcer = ofClass<Announcer>(className, object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
+}
+
+void installAccessibleInterfaces() {
+    QAccessible::installFactory(accessibleByRole);
+    QAccessible::installFactory(scrollBarAccessible);
 }
