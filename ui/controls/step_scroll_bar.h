@@ -9,7 +9,7 @@
 // towards the maximum, Home and End to the ends. A modal box that opens while an arrow, the trough
 // or the thumb is held ends that press, so a held button cannot step again behind the box. A screen
 // reader hears the quantity the position stands for, position / positionsPerUnit, written with
-// the window's decimal separator.
+// the window's decimal separator (scroll_bar_accessible.h, installed at start-up).
 class StepScrollBar : public QScrollBar {
     Q_OBJECT
   public:
