@@ -6,12 +6,13 @@
 #include "app/qt_translations.h"
 #include "app/run_main_window.h"
 #include "calc/floating_point.h"
+#include "layout/application_title.h"
 #include "resources/carried_font.h"
 #include "resources/pictures.h"
 #include "ui/Unit1.h"
-#include "ui/application_title.h"
+#include "ui/accessible_roles.h"
 #if defined(_WIN32)
-#include "app/separator_reload_filter.h"
+#include "platform/separator_reload_filter.h"
 #endif
 
 int main(int argc, char* argv[]) {
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
     // The window's class (WM_CLASS under X11), whatever the program's file is called: the
     // desktop entry names it as its StartupWMClass, so that the window groups with its launcher.
     QApplication::setApplicationName(QStringLiteral("ferrowid"));
+    // What a screen reader learns of the window's own widgets.
+    installAccessibleInterfaces();
 #if defined(_WIN32)
     SeparatorReloadFilter separatorReload;
     application.installNativeEventFilter(&separatorReload);

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "ui/error_display.h"
+#include "ui/boxes/error_display.h"
 
 int runMainWindow(const WindowFactory& createWindow) {
     std::unique_ptr<QWidget> window;

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "resources/pictures.h"
-#include "ui/schematic_picture.h"
+#include "schematic/schematic_picture.h"
 
 namespace {
 

@@ -13,5 +13,6 @@ struct GlyphInk {
 };
 
 // The character in Liberation Sans at the given pixel size, hinted and without smoothing, so
-// that its strokes have hard edges like the rest of the drawing. Needs a QGuiApplication.
+// that its strokes have hard edges like the rest of the drawing. Each front end renders it in
+// its own way: Qt's in drawing/qt/ (which needs a QGuiApplication), the browser's in web/.
 GlyphInk renderLabelGlyph(char character, int pixelSize);

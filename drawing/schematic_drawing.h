@@ -14,6 +14,6 @@ Raster drawSchematic();
 // The same schematic drawn anew for a screen of the given device pixel ratio, rather than the
 // picture enlarged: every element stands where the ratio puts it, every line of one width in
 // the picture has one width here, and the labels are set in Liberation Sans at the size the
-// ratio gives them. At a ratio of 1 it is drawSchematic(); otherwise it needs a
-// QGuiApplication for the font.
+// ratio gives them. At a ratio of 1 it is drawSchematic(); otherwise the labels' glyphs come
+// from the front end's renderLabelGlyph (label_font.h).
 Raster drawSchematic(double ratio);

@@ -8,8 +8,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure -j2
 
-# The stages in the order they run, with what each installs beyond the native tests' packages,
-# what it needs root for beyond installing, and what it keeps in ~/.cache/ferrowid between runs.
+# The stages in the order they run, with what each installs beyond the native tests' packages
+# (its toolkit's too: the stage scripts and toolkits install nothing), what it needs root for
+# beyond installing, and what it keeps in ~/.cache/ferrowid between runs.
 #
 # stage      | proves                                              | root for         | cache
 # soft       | the MPFR emulation passes calc's tests and golden   | -                | -
@@ -31,18 +32,25 @@ declare -A stage_packages=(
     [sanitizers]="clang-14 libclang-rt-14-dev"
     [fuzz]="clang-14 libclang-rt-14-dev"
     [package]="debootstrap lintian dpkg-dev reuse strip-nondeterminism"
-    [web]="emscripten nodejs chromium python3-fonttools python3-brotli fonts-liberation2"
-    [windows]="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest nsis zip xvfb xauth
-               openbox xdotool imagemagick strip-nondeterminism"
+    [web]="emscripten nodejs libgmp-dev libmpfr-dev gcc make m4 dpkg-dev chromium
+           python3-fonttools python3-brotli fonts-liberation2"
+    [windows]="g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev
+               cmake ninja-build nasm perl ccache dpkg-dev xz-utils wine wine64 fonts-wine
+               googletest nsis zip xvfb xauth openbox xdotool imagemagick strip-nondeterminism"
     [reproducible]="diffoscope strip-nondeterminism"
 )
 stages=(soft aarch64 sanitizers fuzz package web windows reproducible)
+# The page's tests run on npm, which NodeSource's nodejs carries and Debian's does not; Debian's
+# npm package would conflict with NodeSource's.
+command -v npm >/dev/null || stage_packages[web]+=" npm"
 
 # The Windows toolkit (scripts/windows/toolkit.sh) takes most of a run on a machine that has
 # neither built it nor restored it from a cache (see .ci/run). It then builds in the background
 # at the lowest priority from here on, on the CPU time the other stages leave, and the windows
-# stage, the last, waits for it. Its apt work comes first.
+# stage, which comes after every other but reproducible, waits for it. Its apt work comes first.
 if ! bash "$root/scripts/windows/toolkit.sh" --cached >/dev/null; then
+    # shellcheck disable=SC2086 # a list of package names
+    ensure_packages ${stage_packages[windows]}
     bash "$root/scripts/windows/toolkit.sh" --fetch
     echo "== the Windows toolkit builds in the background"
     setsid nice -n 19 bash "$root/scripts/windows/toolkit.sh" >/dev/null 2>&1 &

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -12,22 +11,21 @@
 
 #include "calc/decimal_separator.h"
 #include "calc/recalculation_pass.h"
-#include "ui/about_text.h"
-#include "ui/accessible_roles.h"
-#include "ui/announcer.h"
-#include "ui/error_display.h"
+#include "layout/about_text.h"
+#include "platform/frame_centring.h"
+#include "platform/window_frame.h"
+#include "schematic/schematic_image.h"
+#include "ui/boxes/error_display.h"
+#include "ui/boxes/message_box.h"
+#include "ui/controls/announcer.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/step_scroll_bar.h"
 #include "ui/focus_return.h"
 #include "ui/form_style.h"
 #include "ui/form_view.h"
-#include "ui/frame_centring.h"
 #include "ui/layout_builder.h"
 #include "ui/layout_scale.h"
-#include "ui/message_box.h"
-#include "ui/radio_group.h"
-#include "ui/schematic_image.h"
-#include "ui/step_scroll_bar.h"
 #include "ui/window_fonts.h"
-#include "ui/window_frame.h"
 
 TForm1* Form1 = nullptr;
 
@@ -48,8 +46,6 @@ TForm1::TForm1(QWidget* parent) try
       style_(new FormStyle),
       placement_(new FrameCentring(*this, desktopArea, primaryScreenArea)) {
     Form1 = this;
-    static const bool rolesKnown = (QAccessible::installFactory(accessibleByRole), true);
-    Q_UNUSED(rolesKnown);
     style_->setParent(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ferrowid"));

@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible_roles.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QMainWindow>
 
-#include "ui/announcer.h"
-#include "ui/panel.h"
+#include "schematic/schematic_image.h"
+#include "ui/controls/announcer.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/scroll_bar_accessible.h"
 #include "ui/reading_order_accessible.h"
-#include "ui/schematic_image.h"
 
 namespace {
 
@@ -43,4 +45,9 @@ QAccessibleInterface* accessibleByRole(const QString& className, QObject* object
     if (auto* announcer = ofClass<Announcer>(className, object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
+}
+
+void installAccessibleInterfaces() {
+    QAccessible::installFactory(accessibleByRole);
+    QAccessible::installFactory(scrollBarAccessible);
 }

@@ -9,3 +9,7 @@
 // names them), the announcer is a notification. An accessibility factory for
 // QAccessible::installFactory; nullptr for any other object.
 QAccessibleInterface* accessibleByRole(const QString& className, QObject* object);
+
+// Installs every accessibility factory of the window's widgets: accessibleByRole and the scroll
+// bar's. Once, at start-up, before the first window is built.
+void installAccessibleInterfaces();

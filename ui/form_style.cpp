@@ -10,7 +10,7 @@
 #include <QStyleOptionMenuItem>
 #include <QWidget>
 
-#include "ui/readable_text.h"
+#include "ui/controls/readable_text.h"
 #include "ui/window_fonts.h"
 
 namespace {

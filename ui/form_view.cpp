@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "ui/announcer.h"
-#include "ui/auto_size_label.h"
+#include "ui/boxes/message_box.h"
+#include "ui/controls/announcer.h"
+#include "ui/controls/auto_size_label.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/step_scroll_bar.h"
 #include "ui/highlight_colour.h"
-#include "ui/message_box.h"
-#include "ui/radio_group.h"
-#include "ui/step_scroll_bar.h"
 
 namespace {
 

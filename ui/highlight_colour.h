@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "ui/highlight.h"
+#include "layout/highlight.h"
 
 // The colour of a highlight: the palette's button face, which is also the window's
 // background, or pure yellow or pure red.

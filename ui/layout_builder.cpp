@@ -8,18 +8,18 @@
 #include <limits>
 #include <vector>
 
+#include "layout/layout_table.h"
 #include "resources/pictures.h"
-#include "ui/auto_size_label.h"
+#include "schematic/schematic_image.h"
+#include "ui/controls/auto_size_label.h"
+#include "ui/controls/labeled_edit.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/steady_caret_edit.h"
+#include "ui/controls/step_scroll_bar.h"
 #include "ui/form_style.h"
 #include "ui/highlight_colour.h"
-#include "ui/labeled_edit.h"
 #include "ui/layout_scale.h"
-#include "ui/layout_table.h"
-#include "ui/panel.h"
-#include "ui/radio_group.h"
-#include "ui/schematic_image.h"
-#include "ui/steady_caret_edit.h"
-#include "ui/step_scroll_bar.h"
 #include "ui/window_fonts.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <QSize>
 #include <functional>
 
+#include "layout/layout_table.h"
 #include "ui/layout_scale.h"
-#include "ui/layout_table.h"
 
 // The window font for a screen of the given logical resolution: "MS Sans Serif" on Windows where
-// the system has it, otherwise Liberation Sans at 14 pixels, whose "0" is 16 pixels high, the
+// the system has it, otherwise Liberation Sans at 14 pixels, whose line is 16 pixels high, the
 // text height the layout is laid out for, narrowed to the layout's caption widths. Qt's unscaled
 // desktop is 96 logical dots per inch; a desktop set to a different font resolution grows or
 // shrinks the font with it, and the measured text height then scales the whole layout.
@@ -19,7 +19,8 @@ QFont windowFont(double logicalDotsPerInch);
 // A component's own font, scaled with the layout.
 QFont ownFontFor(OwnFont font, const LayoutScale& scale);
 
-// The height of the text "0" in the font: what the layout's scale is measured by.
+// The height of a line of text in the font (ascent and descent, not the ink of a glyph): what
+// the layout's scale is measured by.
 int measuredTextHeight(const QFont& font);
 
 // The window font with which the window, frame included, fits an area: `natural` wherever it

@@ -9,10 +9,10 @@
 #include "calc/errors.h"
 #include "calc/recalculation_pass.h"
 #include "drawing/schematic_drawing.h"
-#include "ui/about_text.h"
-#include "ui/application_title.h"
-#include "ui/full_stop.h"
-#include "ui/layout_table.h"
+#include "layout/about_text.h"
+#include "layout/application_title.h"
+#include "layout/full_stop.h"
+#include "layout/layout_table.h"
 
 namespace {
 

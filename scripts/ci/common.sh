@@ -39,14 +39,51 @@ ensure_packages() {
     fi
 }
 
-# A toolkit built once into <cache>/<key> (scripts/windows/toolkit.sh, scripts/web/toolkit.sh).
-# When it is complete, prints its prefix and ends the script; with --cached, ends the script with
-# a failure when it is not. Otherwise it makes Debian's source packages available, which come
-# from the same archive as the binary ones, and returns holding the key's lock, so that one build
-# runs at a time; whoever waited for the lock finds the toolkit complete.
+# A package's version as dpkg-query's field (Version or source:Version) gives it: the installed
+# package's, or else the one apt would install, so that a toolkit's key is known before its
+# packages are installed and asking for it installs nothing.
+package_version() {
+    local field=$1 package=$2 record version source_version
+    if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        dpkg-query -W -f="\${$field}" "$package"
+        return
+    fi
+    record=$(apt-cache show --no-all-versions "$package" 2>/dev/null) || true
+    version=$(sed -n 's/^Version: //p' <<<"$record" | head -n 1)
+    if [ -z "$version" ]; then
+        echo "apt knows no package $package" >&2
+        return 1
+    fi
+    if [ "$field" = source:Version ]; then
+        source_version=$(sed -n 's/^Source: [^ ]* (\(.*\))$/\1/p' <<<"$record" | head -n 1)
+        version=${source_version:-$version}
+    fi
+    echo "$version"
+}
+
+# The toolkit scripts' shared steps (scripts/windows/toolkit.sh, scripts/web/toolkit.sh): each
+# builds once into <cache>/<key>, the key a hash of everything that shapes the toolkit, and its
+# packages are those of its stage in scripts/test.sh's table.
+
+# The key of the given lines, the name the prefix and a cache of it go by.
+toolkit_key() {
+    printf '%s\n' "$@" | sha256sum | cut -c1-16
+}
+
+# Sets prefix, work and log for the toolkit of the key. With --key, prints the key and ends the
+# script. When the toolkit is complete, prints its prefix and ends the script; with --cached,
+# ends the script with a failure when it is not. Otherwise it makes Debian's source packages
+# available, which come from the same archive as the binary ones, and returns holding the key's
+# lock, so that one build runs at a time; whoever waited for the lock finds the toolkit complete.
 claim_toolkit() {
     local what=$1 cache=$2 key=$3 mode=$4
-    local prefix=$cache/$key
+    if [ "$mode" = --key ]; then
+        echo "$key"
+        exit 0
+    fi
+    prefix=$cache/$key
+    work=$cache/work-$key
+    log=$cache/$key.log
     if [ -f "$prefix/.complete" ]; then
         echo "$prefix"
         exit 0
@@ -71,6 +108,24 @@ claim_toolkit() {
         echo "$prefix"
         exit 0
     fi
+}
+
+# Runs the toolkit's build function (in a subshell), timed, with its output added to the log;
+# then marks the prefix complete, removes the work folder and prints the prefix. On a failure it
+# shows the log's end and ends the script.
+build_toolkit() {
+    local what=$1 build=$2
+    echo "Building the $what into $prefix (log: $log)" >&2
+    export TIMEFORMAT='CPU seconds: user %U, system %S; wall %R s'
+    if ! { time ("$build") >>"$log" 2>&1; } 2>>"$log"; then
+        tail -n 30 "$log" >&2
+        echo "The $what failed to build; the whole log is $log" >&2
+        exit 1
+    fi
+    tail -n 1 "$log" >&2
+    touch "$prefix/.complete"
+    rm -rf "$work"
+    echo "$prefix"
 }
 
 # Configures and builds one build directory of calc and its tests with the given options; the

@@ -16,8 +16,6 @@ ctest --test-dir "$root/build-web" --output-on-failure -j2
 
 site=$(bash "$root/scripts/web.sh" --build-only | tail -n 1)
 FERROWID_WEB_SITE=$site /usr/bin/python3 "$root/tests/web/served_font_test.py"
-ensure_packages chromium
-command -v npm >/dev/null || ensure_packages npm
 # The driver and axe-core as the lock file pins them; Debian's Chromium, not a downloaded one.
 (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 (cd "$root/tests/web" && FERROWID_WEB_SITE=$site node --test)

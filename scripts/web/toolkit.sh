@@ -10,23 +10,21 @@
 # Prints the installed prefix on the last line of standard output. The build log goes to
 # <cache>/web-toolkit/<hash>.log, with the CPU seconds it took at its end. With --cached it only
 # prints the prefix if it is built already, and otherwise fails without building. With --key it
-# installs the packages and prints only the key, the name a cache of the prefix goes by.
+# only prints the key, the name a cache of the prefix goes by, and installs nothing. The packages
+# it builds with are the web stage's in scripts/test.sh.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../ci/common.sh"
 
 mode=${1:-}
-if [ "$mode" != --cached ]; then
-    ensure_packages emscripten nodejs libgmp-dev libmpfr-dev gcc make m4 dpkg-dev
-fi
 source "$root/scripts/web/emscripten_env.sh"
 
 cache=${FERROWID_CACHE:-$HOME/.cache/ferrowid}/web-toolkit
 # The host's own architecture: another one's packages (arm64, for the aarch64 build) may be
 # installed beside them.
 host=$(dpkg --print-architecture)
-gmp_version=$(dpkg-query -W -f='${source:Version}' "libgmp-dev:$host")
-mpfr_version=$(dpkg-query -W -f='${source:Version}' "libmpfr-dev:$host")
-emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
+gmp_version=$(package_version source:Version "libgmp-dev:$host")
+mpfr_version=$(package_version source:Version "libmpfr-dev:$host")
+emscripten_version=$(package_version Version emscripten)
 
 # Debian's GMP tarball has its manual taken out; its build must not look for the folder.
 gmp_fixes=(
@@ -39,14 +37,9 @@ gmp_options=(
 )
 mpfr_options=(--host=wasm32-unknown-emscripten --enable-static --disable-shared)
 
-key=$(printf '%s\n' "gmp $gmp_version" "mpfr $mpfr_version" "emscripten $emscripten_version" \
-    "${gmp_fixes[@]}" "${gmp_options[@]}" "${mpfr_options[@]}" | sha256sum | cut -c1-16)
-[ "$mode" = --key ] && { echo "$key"; exit 0; }
-prefix=$cache/$key
+key=$(toolkit_key "gmp $gmp_version" "mpfr $mpfr_version" "emscripten $emscripten_version" \
+    "${gmp_fixes[@]}" "${gmp_options[@]}" "${mpfr_options[@]}")
 claim_toolkit "web toolkit" "$cache" "$key" "$mode"
-
-work=$cache/work-$key
-log=$cache/$key.log
 
 # Runs where errexit does not hold (the condition of an if), so every step says when it fails.
 build() {
@@ -75,14 +68,5 @@ build() {
         emmake make install
 }
 
-echo "Building the web toolkit into $prefix (log: $log)" >&2
-export TIMEFORMAT='CPU seconds: user %U, system %S; wall %R s'
-if ! { time (build) >"$log" 2>&1; } 2>>"$log"; then
-    tail -n 30 "$log" >&2
-    echo "The web toolkit failed to build; the whole log is $log" >&2
-    exit 1
-fi
-tail -n 1 "$log" >&2
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+rm -f "$log"  # a new log for each attempt
+build_toolkit "web toolkit" build

@@ -12,7 +12,8 @@
 # only prints the prefix if it is built already, and otherwise fails without building. With
 # --fetch it only does the part that needs apt (packages, the patched sources), so that the
 # build itself can then run in the background beside other stages' package installs. With --key
-# it installs the packages and prints only the key, the name a cache of the prefix goes by.
+# it only prints the key, the name a cache of the prefix goes by, and installs nothing. The
+# packages it builds with are the windows stage's in scripts/test.sh.
 #
 # Static, not shared: users get one ferrowid.exe that imports only Windows' own DLLs, with no Qt
 # DLLs or plugin folders to ship beside it and none to go missing.
@@ -20,16 +21,11 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../ci/common.sh"
 
 mode=${1:-}
-if [ "$mode" != --cached ]; then
-    ensure_packages g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools \
-        libjpeg62-turbo-dev cmake ninja-build nasm perl ccache dpkg-dev xz-utils
-fi
-
 cache=${FERROWID_CACHE:-$HOME/.cache/ferrowid}/windows-toolkit
-qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
+qt_version=$(package_version source:Version qt6-base-dev)
+jpeg_version=$(package_version source:Version libjpeg62-turbo-dev)
 compiler=x86_64-w64-mingw32-g++-posix
-compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+compiler_version=$(package_version Version g++-mingw-w64-x86-64-posix)
 
 # Qt 6.4.2 does not build for Windows without OpenGL or Direct2D: two of its conditions forget
 # that those features can be off.
@@ -59,14 +55,9 @@ jpeg_options=(
     -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON
 )
 
-key=$(printf '%s\n' "qt $qt_version" "jpeg $jpeg_version" "compiler $compiler_version" \
-    "${qt_fixes[@]}" "${qt_options[@]}" "${jpeg_options[@]}" | sha256sum | cut -c1-16)
-[ "$mode" = --key ] && { echo "$key"; exit 0; }
-prefix=$cache/$key
+key=$(toolkit_key "qt $qt_version" "jpeg $jpeg_version" "compiler $compiler_version" \
+    "${qt_fixes[@]}" "${qt_options[@]}" "${jpeg_options[@]}")
 claim_toolkit "Windows toolkit" "$cache" "$key" "$mode"
-
-work=$cache/work-$key
-log=$cache/$key.log
 
 fetch() {
     rm -rf "$work"
@@ -89,7 +80,6 @@ if [ ! -f "$work/.fetched" ] && ! fetch >"$log" 2>&1; then
 fi
 [ "$mode" = --fetch ] && exit 0
 
-echo "Building the Windows toolkit into $prefix (log: $log)" >&2
 toolchain=(
     -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix"
     -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64
@@ -120,13 +110,4 @@ build() {
     cmake --install "$work/qt-build"
 }
 
-export TIMEFORMAT='CPU seconds: user %U, system %S; wall %R s'
-if ! { time (build) >>"$log" 2>&1; } 2>>"$log"; then
-    tail -n 30 "$log" >&2
-    echo "The Windows toolkit failed to build; the whole log is $log" >&2
-    exit 1
-fi
-tail -n 1 "$log" >&2
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+build_toolkit "Windows toolkit" build

@@ -12,7 +12,7 @@
 #include <jpeglib.h>
 
 #include "resources/pictures.h"
-#include "ui/jpeg_decoder.h"
+#include "schematic/jpeg_decoder.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <jpeglib.h>
 
 #include "resources/pictures.h"
+#include "schematic/schematic_image.h"
+#include "schematic/schematic_picture.h"
 #include "tests/ui/box_catcher.h"
-#include "ui/schematic_image.h"
-#include "ui/schematic_picture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "drawing/label_glyphs.h"
 #include "drawing/schematic_drawing.h"
 #include "resources/pictures.h"
-#include "ui/jpeg_decoder.h"
+#include "schematic/jpeg_decoder.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "drawing/schematic_drawing.h"
 #include "resources/pictures.h"
-#include "ui/schematic_image.h"
-#include "ui/schematic_picture.h"
+#include "schematic/schematic_image.h"
+#include "schematic/schematic_picture.h"
 
 namespace {
 

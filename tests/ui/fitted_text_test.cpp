@@ -3,12 +3,12 @@
 // A caption in a room: drawn as it is at the widest stretch that fits, and only where none
 // does, cut with an ellipsis, its digits never rounded a second time.
 
-#include "ui/fitted_text.h"
+#include "ui/controls/fitted_text.h"
 
 #include <QFontMetrics>
 #include <QTest>
 
-#include "ui/auto_size_label.h"
+#include "ui/controls/auto_size_label.h"
 
 namespace {
 

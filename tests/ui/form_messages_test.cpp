@@ -8,7 +8,7 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
-#include "ui/radio_group.h"
+#include "ui/controls/radio_group.h"
 
 class FormMessagesTest : public QObject {
     Q_OBJECT

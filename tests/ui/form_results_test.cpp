@@ -11,7 +11,7 @@
 #include "tests/calc/fake_view.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
-#include "ui/radio_group.h"
+#include "ui/controls/radio_group.h"
 
 class FormResultsTest : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 // A centred window stays centred when it changes its size after it was shown, as a message box
 // does when it lays its text out anew.
 
-#include "ui/frame_centring.h"
+#include "platform/frame_centring.h"
 
 #include <QTest>
 #include <QWidget>

@@ -23,7 +23,7 @@
 #include "app/qt_translations.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
-#include "ui/centred_message_box.h"
+#include "ui/boxes/centred_message_box.h"
 
 namespace {
 

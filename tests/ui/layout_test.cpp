@@ -13,9 +13,9 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
-#include "ui/auto_size_label.h"
+#include "ui/controls/auto_size_label.h"
+#include "ui/controls/radio_group.h"
 #include "ui/layout_builder.h"
-#include "ui/radio_group.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "layout/about_text.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
-#include "ui/about_text.h"
 
 namespace {
 

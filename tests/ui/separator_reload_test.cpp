@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/separator_reload_filter.h"
+#include "platform/separator_reload_filter.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
 

@@ -10,8 +10,8 @@
 #include "app/run_main_window.h"
 #include "calc/errors.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/error_display.h"
-#include "ui/message_box.h"
+#include "ui/boxes/error_display.h"
+#include "ui/boxes/message_box.h"
 
 class ShellTest : public QObject {
     Q_OBJECT

@@ -16,10 +16,10 @@
 #include <algorithm>
 #include <map>
 
+#include "layout/layout_table.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
-#include "ui/layout_table.h"
-#include "ui/readable_text.h"
+#include "ui/controls/readable_text.h"
 
 namespace {
 

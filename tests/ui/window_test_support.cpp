@@ -15,15 +15,17 @@
 #include <QTimer>
 
 #include "calc/floating_point.h"
+#include "layout/application_title.h"
 #include "resources/carried_font.h"
 #include "ui/Unit1.h"
-#include "ui/application_title.h"
+#include "ui/accessible_roles.h"
 #include "ui/layout_builder.h"
 
 void prepareApplication() {
     InitFloatingPoint();
     QApplication::setApplicationDisplayName(kApplicationTitle);
     addCarriedFont();
+    installAccessibleInterfaces();
 }
 
 void showActive(TForm1& form) {

@@ -13,7 +13,8 @@
 class TForm1;
 
 // What every UI test needs before its first window, as the program's start-up gives it: the
-// floating-point environment, the application title and the carried window font.
+// floating-point environment, the application title, the carried window font and the widgets'
+// accessibility factories.
 void prepareApplication();
 
 // Shows the window and makes it the active one, as the desktop does with a new window.

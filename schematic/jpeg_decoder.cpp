@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/jpeg_decoder.h"
+#include "schematic/jpeg_decoder.h"
 
 #include <csetjmp>
 #include <cstdio>

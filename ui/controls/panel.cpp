@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/panel.h"
+#include "ui/controls/panel.h"
 
 Panel::Panel(Content content, QWidget* parent) : QFrame(parent), content_(content) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -5,7 +5,7 @@
 #include <QFrame>
 
 // A raised panel of the layout. It either holds other controls, or only shows its fill: a colour
-// square of the legend. A screen reader learns which (see accessible_roles.h).
+// square of the legend. A screen reader learns which (see ui/accessible_roles.h).
 class Panel : public QFrame {
     Q_OBJECT
   public:

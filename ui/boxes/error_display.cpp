@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/error_display.h"
+#include "ui/boxes/error_display.h"
 
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <vector>
 
 #include "calc/errors.h"
-#include "ui/centred_message_box.h"
-#include "ui/full_stop.h"
-#include "ui/quoted_text.h"
+#include "layout/full_stop.h"
+#include "layout/quoted_text.h"
+#include "ui/boxes/centred_message_box.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quoted_text.h"
+#include "layout/quoted_text.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 // The one place where the program's errors reach the user: a modal box titled with the
 // application title, with the stop icon, the error's message (with a full stop added by the
 // usual rule) and one "OK" button. A text that was not a number is quoted isolated, and shortened
-// past 200 characters (see quoted_text.h). Returns when the user has closed it.
+// past 200 characters (see layout/quoted_text.h). Returns when the user has closed it.
 void showError(const std::exception& error);
 
 // Runs an event handler and shows whatever it raises in the error box. Qt cannot carry an

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/auto_size_label.h"
-#include "ui/steady_caret_edit.h"
+#include "ui/controls/auto_size_label.h"
+#include "ui/controls/steady_caret_edit.h"
 
 // A one-line field with its caption label above it: the label's left edge is the field's and
 // its bottom lies 3 pixels above the field, wherever the field goes. The label is a sibling of

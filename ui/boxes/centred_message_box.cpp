@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/centred_message_box.h"
+#include "ui/boxes/centred_message_box.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,7 +11,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-#include "ui/frame_centring.h"
+#include "platform/frame_centring.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/separator_reload_filter.h"
+#include "platform/separator_reload_filter.h"
 
 #include <windows.h>
 

@@ -11,7 +11,7 @@
 // works the bar, as every other input moves it by one. A modal box that opens while an arrow, the
 // trough or the thumb is held ends that press, so a held button cannot step again behind the box. A
 // screen reader hears the quantity the position stands for, position / positionsPerUnit, written
-// with the window's decimal separator.
+// with the window's decimal separator (scroll_bar_accessible.h, installed at start-up).
 class StepScrollBar : public QScrollBar {
     Q_OBJECT
   public:

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "ui/highlight.h"
+#include "layout/highlight.h"
 
 // The window's layout: positions and sizes in pixels of a screen on which the
-// window font's text height is 16 (layout_scale.h adapts them to other screens). Left and top
+// window font's text height is 16 (ui/layout_scale.h adapts them to other screens). Left and top
 // are relative to the parent's outer top-left corner.
 
 enum class ComponentClass {

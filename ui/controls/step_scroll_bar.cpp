@@ -1,18 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/step_scroll_bar.h"
+#include "ui/controls/step_scroll_bar.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <cstdlib>
 
-#include "ui/scroll_bar_accessible.h"
-
 StepScrollBar::StepScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setFocusPolicy(Qt::StrongFocus);  // Qt's scroll bars take no focus of their own
-    static const bool readOut = (QAccessible::installFactory(scrollBarAccessible), true);
-    Q_UNUSED(readOut);
 }
 
 bool StepScrollBar::event(QEvent* event) {

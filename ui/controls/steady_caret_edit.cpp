@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/steady_caret_edit.h"
+#include "ui/controls/steady_caret_edit.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/readable_text.h"
+#include "ui/controls/readable_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/schematic_picture.h"
+#include "schematic/schematic_picture.h"
 
 #include <cstring>
 
 #include "drawing/schematic_drawing.h"
-#include "ui/jpeg_decoder.h"
+#include "schematic/jpeg_decoder.h"
 
 QImage decodePicture(QByteArrayView jpeg, int displayDepth) {
     const bool paletted = displayDepth <= 8;

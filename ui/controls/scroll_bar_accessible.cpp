@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/scroll_bar_accessible.h"
+#include "ui/controls/scroll_bar_accessible.h"
 
 #include <QAccessibleWidget>
 #include <cmath>
 
 #include "calc/number_text.h"
-#include "ui/step_scroll_bar.h"
+#include "ui/controls/step_scroll_bar.h"
 
 namespace {
 

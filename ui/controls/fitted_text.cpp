@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/fitted_text.h"
+#include "ui/controls/fitted_text.h"
 
 #include <QFontMetrics>
 #include <optional>

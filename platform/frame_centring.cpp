@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/frame_centring.h"
+#include "platform/frame_centring.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
 
-#include "ui/window_frame.h"
+#include "platform/window_frame.h"
 
 namespace {
 

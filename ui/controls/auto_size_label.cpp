@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/auto_size_label.h"
+#include "ui/controls/auto_size_label.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "ui/fitted_text.h"
-#include "ui/readable_text.h"
+#include "ui/controls/fitted_text.h"
+#include "ui/controls/readable_text.h"
 
 namespace {
 

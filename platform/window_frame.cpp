@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window_frame.h"
+#include "platform/window_frame.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

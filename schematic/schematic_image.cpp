@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/schematic_image.h"
+#include "schematic/schematic_image.h"
 
 #include <QPainter>
 #include <QTimer>
 
-#include "ui/error_display.h"
-#include "ui/jpeg_decoder.h"
-#include "ui/schematic_picture.h"
+#include "schematic/jpeg_decoder.h"
+#include "schematic/schematic_picture.h"
+#include "ui/boxes/error_display.h"
 
 SchematicImage::SchematicImage(QByteArray jpeg, QWidget* parent)
     : QWidget(parent), jpeg_(std::move(jpeg)) {}

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/labeled_edit.h"
+#include "ui/controls/labeled_edit.h"
 
 namespace {
 constexpr int kLabelSpacing = 3;
