@@ -68,6 +68,7 @@ TForm1::TForm1(QWidget* parent) try
     controls_ = buildLayout(*clientArea);
     for (QWidget* control : findChildren<QWidget*>())
         control->setStyle(style_);
+    keepCaptionsClearOfFields(controls_);
     controls_.schematic->setScale(static_cast<double>(measuredTextHeight(font())) /
                                   measuredTextHeight(natural));
     // The window keeps the size of its content: it cannot be resized or maximised.

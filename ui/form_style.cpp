@@ -71,6 +71,8 @@ int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
         case PM_RadioButtonLabelSpacing:
+        // The thumb takes no more of a smaller scroll bar's track than of the design's.
+        case PM_ScrollBarSliderMin:
             if (widget != nullptr) {
                 const int textHeight = measuredTextHeight(widget->font());
                 if (textHeight < kDesignTextHeight)

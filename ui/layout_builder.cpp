@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/layout_builder.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "resources/pictures.h"
 #include "schematic/schematic_image.h"
 #include "ui/controls/auto_size_label.h"
+#include "ui/controls/fitted_text.h"
 #include "ui/controls/labeled_edit.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radio_group.h"
@@ -178,6 +181,16 @@ FormControls typedControls(const std::vector<QWidget*>& built) {
     return controls;
 }
 
+// Where a radio button's text ends, in the button, drawn in the given font.
+int radioTextEnd(const QRadioButton& button, const QFont& font) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+    return contents.left() + QFontMetrics(font).horizontalAdvance(button.text());
+}
+
 }  // namespace
 
 FormControls buildLayout(QWidget& clientArea) {
@@ -215,4 +228,33 @@ FormControls buildLayout(QWidget& clientArea) {
     for (AutoSizeLabel* value : controls.results)
         value->makeCopyable();
     return controls;
+}
+
+namespace {
+
+// A field laid over a radio button's row stands clear of the button's
+// text by a gap. At small text heights a text is wider, for its height, than the layout's scaled
+// places allow for; such a text is drawn narrower, in the widest stretch that keeps the gap.
+void keepRadioTextClearOf(const RadioGroup& group, const QWidget& field) {
+    constexpr int kGap = 2;
+    const QRect fieldPlace(group.mapFrom(field.parentWidget(), field.pos()), field.size());
+    for (int index = 0; index < group.count(); ++index) {
+        QRadioButton& button = *group.button(index);
+        if (!button.geometry().intersects(fieldPlace))
+            continue;
+        const int room = fieldPlace.left() - button.x() - kGap;
+        QFont font = button.font();
+        for (int stretch = QFont::Unstretched;
+             radioTextEnd(button, font) > room && stretch > kNarrowestStretch;) {
+            font.setStretch(--stretch);
+        }
+        if (font.stretch() != button.font().stretch())
+            button.setFont(font);
+    }
+}
+
+}  // namespace
+
+void keepCaptionsClearOfFields(const FormControls& controls) {
+    keepRadioTextClearOf(*controls.rgChoice, *controls.rg);
 }

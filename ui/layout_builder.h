@@ -37,3 +37,8 @@ struct FormControls {
 // their texts, the caption labels follow their fields, the radio buttons are arranged and
 // the tab stops are chained in their layout order. Returns the controls the window uses.
 FormControls buildLayout(QWidget& clientArea);
+
+// Once the controls are drawn in the window's style: a field laid over a radio button's row
+// (EditRg beside "Rwewn =") stands clear of the button's text, which is drawn narrower where a
+// small text height would bring it to the field.
+void keepCaptionsClearOfFields(const FormControls& controls);

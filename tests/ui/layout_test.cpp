@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
@@ -222,12 +223,21 @@ void LayoutTest::fieldsAndButtonsDoNotCollide() {
     QVERIFY(third.top() <= rg.top() && rg.bottom() <= third.bottom());
     for (int index = 0; index < group.count(); ++index) {
         const QRadioButton& button = *group.button(index);
-        const int textEnd = button.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                            button.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
+        // The circle, its spacing and the text, as the style lays them out for this button.
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = button.text();
+        const int textEnd = button.style()
+                                ->subElementRect(QStyle::SE_RadioButtonContents, &option, &button)
+                                .left() +
                             button.fontMetrics().horizontalAdvance(button.text());
         QVERIFY2(textEnd <= button.width(), qPrintable(button.text()));
-        if (index == 2)
-            QVERIFY(third.left() + textEnd < rg.left());
+        if (index == 2) {
+            QVERIFY2(third.left() + textEnd < rg.left(),
+                     qPrintable(QStringLiteral("text ends at %1, EditRg begins at %2")
+                                    .arg(third.left() + textEnd)
+                                    .arg(rg.left())));
+        }
     }
     for (const char* field : {"LabeledEditRobc", "LabeledEditPnad"}) {
         const QRect place = findControl(form, field).geometry();
