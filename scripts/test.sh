@@ -8,41 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure -j2
 
-# The stages in the order they run, with what each installs beyond the native tests' packages
-# (its toolkit's too: the stage scripts and toolkits install nothing), what it needs root for
-# beyond installing, and what it keeps in ~/.cache/ferrowid between runs.
-#
-# stage      | proves                                              | root for         | cache
-# soft       | the MPFR emulation passes calc's tests and golden   | -                | -
-# aarch64    | the same, cross-built for aarch64, under qemu       | -                | -
-# sanitizers | every test under AddressSanitizer and UBSan (clang) | -                | -
-# fuzz       | the libFuzzer targets, 25 s each from the corpus    | -                | -
-# package    | every file's licence is known (reuse lint); the     | debootstrap,     | the clean root,
-#            | .deb passes lintian, installs and runs on a clean   | chroot, mounts   | apt's downloads
-#            | Debian 12 root                                      |                  |
-# web        | calc's tests and golden in WebAssembly under Node;  | -                | GMP, MPFR for wasm
-#            | the web page in headless Chromium                   |                  |
-# windows    | ferrowid.exe, zip and installer; every test under   | -                | the Windows
-#            | Wine                                                |                  | toolkit
-# reproducible | the release folder; its tarball, built again      | -                | -
-#            | elsewhere, gives the same .deb, zip and installer   |                  |
-declare -A stage_packages=(
-    [soft]=""
-    [aarch64]="g++-aarch64-linux-gnu qemu-user googletest libmpfr-dev:arm64 libgmp-dev:arm64"
-    [sanitizers]="clang-14 libclang-rt-14-dev"
-    [fuzz]="clang-14 libclang-rt-14-dev"
-    [package]="debootstrap lintian dpkg-dev reuse strip-nondeterminism"
-    [web]="emscripten nodejs libgmp-dev libmpfr-dev gcc make m4 dpkg-dev chromium
-           python3-fonttools python3-brotli fonts-liberation2"
-    [windows]="g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev
-               cmake ninja-build nasm perl ccache dpkg-dev xz-utils wine wine64 fonts-wine
-               googletest nsis zip xvfb xauth openbox xdotool imagemagick strip-nondeterminism"
-    [reproducible]="diffoscope strip-nondeterminism"
-)
-stages=(soft aarch64 sanitizers fuzz package web windows reproducible)
-# The page's tests run on npm, which NodeSource's nodejs carries and Debian's does not; Debian's
-# npm package would conflict with NodeSource's.
-command -v npm >/dev/null || stage_packages[web]+=" npm"
+source "$root/scripts/stage_packages.sh"
 
 # The Windows toolkit (scripts/windows/toolkit.sh) takes most of a run on a machine that has
 # neither built it nor restored it from a cache (see .ci/run). It then builds in the background

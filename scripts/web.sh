@@ -7,10 +7,9 @@
 # prints the folder.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/ci/common.sh"
-# What building the page needs, its toolkit's packages among them (scripts/test.sh's web stage
-# installs them all too).
-ensure_packages cmake ninja-build python3 python3-fonttools python3-brotli fonts-liberation2 \
-    emscripten nodejs libgmp-dev libmpfr-dev gcc make m4 dpkg-dev
+source "$root/scripts/stage_packages.sh"
+# shellcheck disable=SC2086 # a list of package names
+ensure_packages ${stage_packages[web_build]}
 source "$root/scripts/web/emscripten_env.sh"
 prefix=$(bash "$root/scripts/web/toolkit.sh" | tail -n 1)
 

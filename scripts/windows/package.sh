@@ -13,10 +13,9 @@
 # no link time stamp (see cmake/reproducible.cmake).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../ci/common.sh"
-# What building and packing need, the toolkit's packages among them (scripts/test.sh's windows
-# stage installs them all too).
-ensure_packages nsis zip strip-nondeterminism g++-mingw-w64-x86-64-posix qt6-base-dev \
-    qt6-base-dev-tools libjpeg62-turbo-dev cmake ninja-build nasm perl ccache dpkg-dev xz-utils
+source "$root/scripts/stage_packages.sh"
+# shellcheck disable=SC2086 # a list of package names
+ensure_packages ${stage_packages[windows_build]}
 
 toolkit=$(bash "$root/scripts/windows/toolkit.sh" | tail -n 1)
 build=${FERROWID_WINDOWS_BUILD_DIR:-$root/build-windows}
