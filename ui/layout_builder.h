@@ -37,3 +37,8 @@ struct FormControls {
 // their texts, the caption labels follow their fields, the radio buttons are arranged and
 // the tab stops are chained in their layout order. Returns the controls the window uses.
 FormControls buildLayout(QWidget& clientArea);
+
+// Adapts the layout that buildLayout built to the client area's font as it is now: every
+// position, size and own font follows its text height, and the labels, caption labels and
+// radio buttons fit again. What the controls hold stays.
+void scaleLayout(QWidget& clientArea);
