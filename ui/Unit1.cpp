@@ -128,10 +128,13 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::fitTheScreen() {
+    const QFont laidOut = font();
     const QFont fitting = fontFittingTheScreen();
     setFont(fitting);
-    scaleLayout(*centralWidget());
-    scaleSchematic();
+    if (fitting != laidOut) {
+        scaleLayout(*centralWidget());
+        scaleSchematic();
+    }
 }
 
 void TForm1::scaleSchematic() {
