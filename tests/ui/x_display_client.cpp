@@ -264,16 +264,36 @@ void XDisplayClient::typeWithAlt(char letter) const {
     XFlush(display_);
 }
 
-void XDisplayClient::drag(int fromX, int fromY, int toX, int toY) const {
-    constexpr int kSteps = 10;
-    XTestFakeMotionEvent(display_, -1, fromX, fromY, CurrentTime);
+void XDisplayClient::press(int x, int y) const {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XSync(display_, False);
+}
+
+void XDisplayClient::moveTo(int x, int y) const {
+    constexpr int kSteps = 10;
+    Window root = 0, child = 0;
+    int fromX = 0, fromY = 0, windowX = 0, windowY = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &fromX, &fromY, &windowX,
+                  &windowY, &buttons);
     for (int step = 1; step <= kSteps; ++step) {
-        XTestFakeMotionEvent(display_, -1, fromX + (toX - fromX) * step / kSteps,
-                             fromY + (toY - fromY) * step / kSteps, CurrentTime);
+        XTestFakeMotionEvent(display_, -1, fromX + (x - fromX) * step / kSteps,
+                             fromY + (y - fromY) * step / kSteps, CurrentTime);
         XSync(display_, False);
     }
+}
+
+bool XDisplayClient::pointerIsFree() const {
+    const int grab = XGrabPointer(display_, DefaultRootWindow(display_), False, ButtonPressMask,
+                                  GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    if (grab == GrabSuccess)
+        XUngrabPointer(display_, CurrentTime);
+    XSync(display_, False);
+    return grab == GrabSuccess;
+}
+
+void XDisplayClient::release() const {
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     XSync(display_, False);
 }

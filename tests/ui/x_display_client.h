@@ -58,9 +58,13 @@ class XDisplayClient {
     void focus(WindowId window) const;
     // Alt held with a letter key, typed on the display's keyboard.
     void typeWithAlt(char letter) const;
-    // The pointer pressed at one point, moved in steps to another and released there, as a
-    // user drags a window by its title bar.
-    void drag(int fromX, int fromY, int toX, int toY) const;
+    // The pointer's first button pressed at a point, the pointer moved in steps to another with
+    // the button held, and the button released, as a user drags a window by its title bar.
+    void press(int x, int y) const;
+    void moveTo(int x, int y) const;
+    void release() const;
+    // Whether no client holds the pointer grabbed: the window manager has ended a move.
+    bool pointerIsFree() const;
     // Keys typed on the display's keyboard, named as X names them ("Tab", "0", "Return").
     void typeKeys(const std::vector<std::string>& keys) const;
 
