@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/window_frame.h"
 
@@ -12,35 +13,39 @@ namespace {
 
 // A scaled window's position comes back rounded by a pixel; a move by a user is larger.
 constexpr int kRoundingSlack = 2;
-// A window manager may place a new window by its own rule as it frames it (openbox puts a
-// dialog over its parent). Moves before the frame is known, and in the second after the window
-// is centred or its frame becomes known, are its doing, not the user's, who cannot have grabbed
-// the title bar yet: the window goes back to the centre.
-constexpr int kFramingMilliseconds = 1000;
+// How often a window that has not yet stood where it was put is put back there: enough for the
+// window manager's own placement and its late answers, few enough that one which never lets
+// the window go there gives up.
+constexpr int kMostCorrections = 8;
 
 }  // namespace
 
 FrameCentring::FrameCentring(QWidget& window, std::function<QRect()> area,
-                             std::function<QRect()> screen)
-    : QObject(&window), window_(window), area_(std::move(area)), screen_(std::move(screen)) {
+                             std::function<QList<ScreenArea>()> screens)
+    : QObject(&window), window_(window), area_(std::move(area)), screens_(std::move(screens)) {
     window_.installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 void FrameCentring::centre() {
     following_ = true;
-    framing_.setRemainingTime(kFramingMilliseconds);
+    placeAnew();
+}
+
+void FrameCentring::placeAnew() {
+    arrived_ = false;
+    corrections_ = 0;
     place();
 }
 
 void FrameCentring::place() {
     frameAtCentring_ = frameMarginsOf(window_);
+    const QRect area = area_();
     QRect frame = window_.geometry().marginsAdded(frameAtCentring_);
-    frame.moveCenter(area_().center());
-    // Only ever moved down and right: the title bar and its left end stay reachable.
-    const QRect available = screen_();
+    frame.moveCenter(area.center());
     frame.moveTopLeft(
-        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
+        QPoint(std::max(frame.left(), area.left()), std::max(frame.top(), area.top())));
+    frame = placedFrame(frame, screens_());
     // The client area's place, with the frame as this program knows it rather than as Qt
     // remembers it.
     placed_ = frame.marginsRemoved(frameAtCentring_).topLeft();
@@ -55,15 +60,23 @@ void FrameCentring::follow() {
     if (!following_ || !window_.isVisible())
         return;
     const QMargins margins = frameMarginsOf(window_);
-    // A box that lays its text out anew after it was shown grows about its old corner.
-    if (margins != frameAtCentring_ || window_.size() != placedSize_) {
+    const bool wherePut =
+        (window_.geometry().topLeft() - placed_).manhattanLength() <= kRoundingSlack;
+    if (margins != frameAtCentring_) {
+        frameAtCentring_ = margins;
+        if (adapt_)
+            adapt_();
+        placeAnew();
+    } else if (window_.size() != placedSize_) {
+        // A box that lays its text out anew after it was shown grows about its old corner.
+        placeAnew();
+    } else if (wherePut) {
+        arrived_ = arrived_ || !margins.isNull();
+    } else if (arrived_) {
+        following_ = false;  // moved by the user
+    } else if (corrections_ < kMostCorrections) {
+        ++corrections_;
         place();
-        framing_.setRemainingTime(kFramingMilliseconds);
-    } else if ((window_.geometry().topLeft() - placed_).manhattanLength() > kRoundingSlack) {
-        if (margins.isNull() || !framing_.hasExpired())
-            place();
-        else
-            following_ = false;  // moved by the user
     }
 }
 

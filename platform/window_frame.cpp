@@ -2,12 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window_frame.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QThread>
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -21,10 +17,6 @@ namespace {
 #if FERROWID_XCB
 template <class Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-// A window manager answers at once; one that is busy may take a little longer.
-constexpr qint64 kFrameAnswerMilliseconds = 500;
-constexpr unsigned long kFrameAnswerPollMilliseconds = 5;
 
 xcb_connection_t* x11Connection() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -69,59 +61,6 @@ std::optional<QMargins> statedFrame(const QWidget& window) {
         .value_or(QMargins());
 }
 
-// Whether the window manager answers a request for the frame a window will get
-// (_NET_REQUEST_FRAME_EXTENTS), as it lists among what it supports on the root window.
-bool answersFrameRequests(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
-    const xcb_atom_t supported = atomNamed(connection, "_NET_SUPPORTED");
-    const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0,
-                                                std::numeric_limits<uint32_t>::max() / 4),
-                               nullptr),
-        &std::free);
-    if (reply == nullptr || reply->format != 32)
-        return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return std::find(atoms, atoms + count, request) != atoms + count;
-}
-
-// Asks the window manager for the frame it would draw around a new window of the program's,
-// and waits a moment for the answer. The question is put on a window of its own, never shown,
-// so that the program's window is created and placed as always.
-std::optional<QMargins> requestedFrame(const QWidget& window) {
-    xcb_connection_t* connection = x11Connection();
-    if (connection == nullptr)
-        return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!answersFrameRequests(connection, root, request))
-        return QMargins();
-    const xcb_window_t probe = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = probe;
-    message.type = request;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-    std::optional<QMargins> answer;
-    QElapsedTimer waited;
-    waited.start();
-    while (!answer && waited.elapsed() < kFrameAnswerMilliseconds) {
-        answer = frameExtents(connection, probe, window.devicePixelRatioF());
-        if (!answer)
-            QThread::msleep(kFrameAnswerPollMilliseconds);
-    }
-    xcb_destroy_window(connection, probe);
-    xcb_flush(connection);
-    return answer.value_or(QMargins());
-}
-
 bool isFrameChange(const QWidget& window, const QByteArray& eventType, void* message) {
     if (eventType != "xcb_generic_event_t")
         return false;
@@ -138,7 +77,6 @@ bool isFrameChange(const QWidget& window, const QByteArray& eventType, void* mes
 }
 #else
 std::optional<QMargins> statedFrame(const QWidget&) { return std::nullopt; }
-std::optional<QMargins> requestedFrame(const QWidget&) { return std::nullopt; }
 bool isFrameChange(const QWidget&, const QByteArray&, void*) { return false; }
 #endif
 
@@ -155,10 +93,4 @@ QMargins frameMarginsOf(const QWidget& window) {
 
 bool announcesFrameOf(const QWidget& window, const QByteArray& eventType, void* message) {
     return isFrameChange(window, eventType, message);
-}
-
-QMargins expectedFrameMarginsOf(const QWidget& window) {
-    if (const std::optional<QMargins> requested = requestedFrame(window))
-        return *requested;
-    return frameMarginsOf(window);
 }

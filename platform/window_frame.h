@@ -13,11 +13,6 @@
 // are Qt's. In the window's own (device-independent) pixels.
 QMargins frameMarginsOf(const QWidget& window);
 
-// The frame the window will get once shown, asked of the window manager beforehand where it
-// answers such a question (X11 window managers that support _NET_REQUEST_FRAME_EXTENTS);
-// otherwise the frame as frameMarginsOf knows it.
-QMargins expectedFrameMarginsOf(const QWidget& window);
-
 // Whether an event of the window system, as a native event filter receives it, tells that the
 // window manager has stated or changed the window's frame: under X11 a change of
 // _NET_FRAME_EXTENTS on the window. Elsewhere Qt's own move and resize events tell it.

@@ -24,7 +24,7 @@ if [ "$setup_for" = test ]; then
         clang-format libmpfr-dev libgtest-dev googletest libbenchmark-dev
         locales xvfb xauth imagemagick libfreetype-dev desktop-file-utils appstream openbox
         xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
-        libx11-dev libxtst-dev
+        libx11-dev libxtst-dev libxrandr-dev
     )
 fi
 ensure_packages "${packages[@]}"

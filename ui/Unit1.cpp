@@ -37,14 +37,19 @@ QRect desktopArea() {
     return {primary->geometry().topLeft(), primary->virtualGeometry().size()};
 }
 
-QRect primaryScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+// The available area of the screen the window opens on: the one that holds the desktop's
+// centre, or the primary screen.
+QRect openingScreenArea() {
+    return screenHolding(desktopArea().center(), desktopScreens()).available;
+}
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) try
     : QMainWindow(parent),
       style_(new FormStyle),
-      placement_(new FrameCentring(*this, desktopArea, primaryScreenArea)) {
+      placement_(new FrameCentring(*this, desktopArea)),
+      natural_(windowFont(screen()->logicalDotsPerInchY())) {
     Form1 = this;
     style_->setParent(this);
     setObjectName(QStringLiteral("Form1"));
@@ -53,15 +58,14 @@ TForm1::TForm1(QWidget* parent) try
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
-    const QFont natural = windowFont(screen()->logicalDotsPerInchY());
-    setFont(natural);
+    setFont(natural_);
     focusReturn_ = new FocusReturn(*this);
     buildMenu();
     // Every control is drawn in the style the window was laid out for; the menu bar's height
     // counts in the window's.
     setStyle(style_);
     menuBar()->setStyle(style_);
-    setFont(fontFittingTheScreen(natural));
+    setFont(fontFittingTheScreen());
 
     auto* clientArea = new QWidget(this);
     setCentralWidget(clientArea);
@@ -69,8 +73,10 @@ TForm1::TForm1(QWidget* parent) try
     for (QWidget* control : findChildren<QWidget*>())
         control->setStyle(style_);
     keepCaptionsClearOfFields(controls_);
-    controls_.schematic->setScale(static_cast<double>(measuredTextHeight(font())) /
-                                  measuredTextHeight(natural));
+    scaleSchematic();
+    // The frame is known once the window manager has framed the shown window: only then can
+    // the window know whether it fits with it.
+    placement_->whenFramed([this] { runShowingErrors([this] { fitTheScreen(); }); });
     // The window keeps the size of its content: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -120,10 +126,26 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-QFont TForm1::fontFittingTheScreen(const QFont& natural) {
-    const QMargins frame = expectedFrameMarginsOf(*this);
+void TForm1::fitTheScreen() {
+    const QFont laidOut = font();
+    const QFont fitting = fontFittingTheScreen();
+    setFont(fitting);
+    if (fitting != laidOut) {
+        scaleLayout(*centralWidget());
+        keepCaptionsClearOfFields(controls_);
+        scaleSchematic();
+    }
+}
+
+void TForm1::scaleSchematic() {
+    controls_.schematic->setScale(static_cast<double>(measuredTextHeight(font())) /
+                                  measuredTextHeight(natural_));
+}
+
+QFont TForm1::fontFittingTheScreen() {
+    const QMargins frame = frameMarginsOf(*this);
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    return windowFontFitting(natural, primaryScreenArea().size(), [&](const QFont& font) {
+    return windowFontFitting(natural_, openingScreenArea().size(), [&](const QFont& font) {
         setFont(font);
         const QSize client =
             LayoutScale(measuredTextHeight(font))({0, 0, kClientWidth, kClientHeight}).size();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <memory>
 
@@ -39,8 +40,13 @@ class TForm1 : public QMainWindow {
   private:
     void buildMenu();
     // The window font, or a smaller one where the window would not fit the screen's available
-    // area with it, frame included: the whole layout then scales down with its text height.
-    QFont fontFittingTheScreen(const QFont& natural);
+    // area with it, frame included as far as it is known: the whole layout then scales down
+    // with its text height.
+    QFont fontFittingTheScreen();
+    // Lays the window out again with the font that fits the screen with the frame known now.
+    void fitTheScreen();
+    // The schematic is drawn at the window font's text height against the natural font's.
+    void scaleSchematic();
     void bindInputs();
     // Numbers are read and written with this separator from now on.
     void useDecimalSeparator(char separator);
@@ -50,6 +56,7 @@ class TForm1 : public QMainWindow {
     FormStyle* style_;
     FrameCentring* placement_;
     FocusReturn* focusReturn_;
+    QFont natural_;  // the window font before it is fitted to the screen
     bool placed_ = false;
     FormControls controls_;
     char decimalSeparator_ = '.';  // the user's, read as the window is built and on every change

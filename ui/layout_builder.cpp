@@ -194,24 +194,35 @@ int radioTextEnd(const QRadioButton& button, const QFont& font) {
 }  // namespace
 
 FormControls buildLayout(QWidget& clientArea) {
-    const LayoutScale scale(measuredTextHeight(clientArea.font()));
-    clientArea.setFixedSize(scale({0, 0, kClientWidth, kClientHeight}).size());
-
     QHash<QString, QWidget*> named;  // a component's parent is given by its name
     std::vector<QWidget*> built;     // by table index
     for (const Component& component : layoutTable()) {
         QWidget* parent = component.parent == nullptr ? &clientArea : named.value(component.parent);
         QWidget* widget = createControl(component, parent);
         widget->setObjectName(QString::fromUtf8(component.name));
-        widget->setGeometry(scale(component.bounds));
-        if (component.font != OwnFont::None)
-            widget->setFont(ownFontFor(component.font, scale));
         setHint(*widget, component.hint);
         if (component.accessibleName != nullptr) {
             widget->setAccessibleName(QString::fromUtf8(component.accessibleName));
         }
         named.insert(widget->objectName(), widget);
         built.push_back(widget);
+    }
+    scaleLayout(clientArea);
+    chainTabStops(named);
+    FormControls controls = typedControls(built);
+    for (AutoSizeLabel* value : controls.results)
+        value->makeCopyable();
+    return controls;
+}
+
+void scaleLayout(QWidget& clientArea) {
+    const LayoutScale scale(measuredTextHeight(clientArea.font()));
+    clientArea.setFixedSize(scale({0, 0, kClientWidth, kClientHeight}).size());
+    for (const Component& component : layoutTable()) {
+        auto* widget = clientArea.findChild<QWidget*>(QString::fromUtf8(component.name));
+        widget->setGeometry(scale(component.bounds));
+        if (component.font != OwnFont::None)
+            widget->setFont(ownFontFor(component.font, scale));
     }
 
     // Every control has its final font now: the labels fit their texts, the labelled fields
@@ -223,11 +234,6 @@ FormControls buildLayout(QWidget& clientArea) {
     for (RadioGroup* group : clientArea.findChildren<RadioGroup*>()) {
         group->arrangeButtons(measuredTextHeight(group->font()));
     }
-    chainTabStops(named);
-    FormControls controls = typedControls(built);
-    for (AutoSizeLabel* value : controls.results)
-        value->makeCopyable();
-    return controls;
 }
 
 namespace {
@@ -244,11 +250,12 @@ void keepRadioTextClearOf(const RadioGroup& group, const QWidget& field) {
             continue;
         const int room = fieldPlace.left() - button.x() - kGap;
         QFont font = button.font();
+        font.setStretch(QFont::AnyStretch);  // as laid out, before any narrowing
         for (int stretch = QFont::Unstretched;
              radioTextEnd(button, font) > room && stretch > kNarrowestStretch;) {
             font.setStretch(--stretch);
         }
-        if (font.stretch() != button.font().stretch())
+        if (font != button.font())
             button.setFont(font);
     }
 }

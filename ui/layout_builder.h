@@ -38,6 +38,11 @@ struct FormControls {
 // the tab stops are chained in their layout order. Returns the controls the window uses.
 FormControls buildLayout(QWidget& clientArea);
 
+// Adapts the layout that buildLayout built to the client area's font as it is now: every
+// position, size and own font follows its text height, and the labels, caption labels and
+// radio buttons fit again. What the controls hold stays.
+void scaleLayout(QWidget& clientArea);
+
 // Once the controls are drawn in the window's style: a field laid over a radio button's row
 // (EditRg beside "Rwewn =") stands clear of the button's text, which is drawn narrower where a
 // small text height would bring it to the field.

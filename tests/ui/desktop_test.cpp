@@ -58,6 +58,24 @@ Rectangle CentredFrame(const XDisplayClient& client, XDisplayClient::WindowId wi
     return frame;
 }
 
+// Whether the condition comes true within twenty seconds (or as many milliseconds as given),
+// asked every 100 ms: the deadline only bounds a hang on a busy machine.
+template <class Condition>
+bool Eventually(Condition condition, int milliseconds = 20000) {
+    for (int reading = 0; reading < milliseconds / 100; ++reading) {
+        if (condition())
+            return true;
+        QTest::qWait(100);
+    }
+    return condition();
+}
+
+// Whether the window manager has framed the window: its frame is taller than the window, by
+// the title bar.
+bool IsFramed(const XDisplayClient& client, XDisplayClient::WindowId window) {
+    return client.frameGeometry(window).height > client.geometry(window).height;
+}
+
 using Picture = std::vector<std::uint32_t>;
 
 // Whether every pixel is alike, as in a window that has not painted itself yet.
@@ -165,6 +183,11 @@ class DesktopTest : public QObject {
     void windowFitsTheScreen();
     void windowMatchesItsLauncher_data();
     void windowMatchesItsLauncher();
+    void windowStandsOnTheMonitors_data();
+    void windowStandsOnTheMonitors();
+    void windowStaysWhereTheUserMovesIt();
+    void boxFitsTheScreen_data();
+    void boxFitsTheScreen();
 };
 
 void DesktopTest::windowIsCentredOnTheDesktop_data() {
@@ -312,10 +335,15 @@ void DesktopTest::windowFitsTheScreen() {
     QVERIFY2(!windows.empty(), program.readAllStandardError().right(2000).constData());
     const XDisplayClient::WindowId window = windows.front();
 
-    const Rectangle frame = CentredFrame(client, window);
-    const QRect expected = CentredOn(client.screen(), frame);
-    QVERIFY2(AsQRect(client.screen()).contains(AsQRect(frame)), Describe(AsQRect(frame), expected));
-    QVERIFY2(AlmostAt(AsQRect(frame), expected), Describe(AsQRect(frame), expected));
+    // The window is laid out again once the window manager has stated the frame.
+    const auto fitsCentred = [&] {
+        const Rectangle frame = client.frameGeometry(window);
+        return IsFramed(client, window) && AsQRect(client.screen()).contains(AsQRect(frame)) &&
+               AlmostAt(AsQRect(frame), CentredOn(client.screen(), frame));
+    };
+    const Rectangle frame = client.frameGeometry(window);
+    QVERIFY2(Eventually(fitsCentred),
+             Describe(AsQRect(client.frameGeometry(window)), CentredOn(client.screen(), frame)));
     const int windowWidth = client.geometry(window).width;
     if (width != 0)
         QCOMPARE(windowWidth, width);
@@ -373,6 +401,163 @@ void DesktopTest::windowMatchesItsLauncher() {
     const auto windows = desktop.waitForWindows("Ferrowid", 1);
     QVERIFY2(!windows.empty(), program.readAllStandardError().right(2000).constData());
     QCOMPARE(QString::fromStdString(desktop.client().windowClass(windows.front())), launcherClass);
+}
+
+void DesktopTest::windowStandsOnTheMonitors_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QList<QRect>>("monitors");  // the primary first
+    QTest::addColumn<QRect>("onto");  // the monitor it is moved onto; none where it stays centred
+    QTest::newRow("side by side, moved off the seam onto the primary")
+        << "2560x1024" << QList<QRect>{{0, 0, 1280, 1024}, {1280, 0, 1280, 1024}}
+        << QRect(0, 0, 1280, 1024);
+    QTest::newRow("one left of the primary, moved onto the primary")
+        << "2304x1024" << QList<QRect>{{1280, 0, 1024, 768}, {0, 0, 1280, 1024}}
+        << QRect(1280, 0, 1024, 768);
+    QTest::newRow("a wide primary, centred on it")
+        << "3200x1024" << QList<QRect>{{0, 0, 1920, 1024}, {1920, 0, 1280, 1024}} << QRect();
+}
+
+// Monitors as RandR lists them on one X screen, which Qt takes for separate screens: the frame
+// stands centred on the desktop from the primary monitor's origin where it then lies wholly on
+// one monitor; elsewhere it is moved the least onto the monitor that holds that centre.
+void DesktopTest::windowStandsOnTheMonitors() {
+    QFETCH(QString, screen);
+    QFETCH(QList<QRect>, monitors);
+    QFETCH(QRect, onto);
+    const VirtualDesktop desktop(screen, VirtualDesktop::WindowManager::Openbox);
+    QVERIFY2(!desktop.name().isEmpty(), "Xvfb or openbox did not start");
+    std::vector<Rectangle> areas;
+    for (const QRect& monitor : monitors)
+        areas.push_back({monitor.x(), monitor.y(), monitor.width(), monitor.height()});
+    QVERIFY2(desktop.client().setMonitors(areas), "the X server did not take the monitors");
+    QProcess program;
+    const StoppedAtEnd stopped(program);
+    desktop.startProgram(program);
+    const auto windows = desktop.waitForWindows("Ferrowid", 1);
+    QVERIFY2(!windows.empty(), program.readAllStandardError().right(2000).constData());
+
+    const QRect primary = monitors.front();
+    const QRect whole = AsQRect(desktop.client().screen());
+    const auto expected = [&] {
+        const QRect frame = AsQRect(desktop.client().frameGeometry(windows.front()));
+        QRect placed(primary.topLeft() + QPoint((whole.width() - frame.width()) / 2,
+                                                (whole.height() - frame.height()) / 2),
+                     frame.size());
+        if (onto.isValid()) {
+            placed.moveLeft(
+                std::clamp(placed.left(), onto.left(), onto.right() - frame.width() + 1));
+            placed.moveTop(
+                std::clamp(placed.top(), onto.top(), onto.bottom() - frame.height() + 1));
+        }
+        return placed;
+    };
+    const auto placedAsExpected = [&] {
+        return IsFramed(desktop.client(), windows.front()) &&
+               AlmostAt(AsQRect(desktop.client().frameGeometry(windows.front())), expected());
+    };
+    const QRect frame = AsQRect(desktop.client().frameGeometry(windows.front()));
+    QVERIFY2(Eventually(placedAsExpected), Describe(frame, expected()));
+    const QRect placed = AsQRect(desktop.client().frameGeometry(windows.front()));
+    QVERIFY2(std::ranges::any_of(monitors, [&](const QRect& m) { return m.contains(placed); }),
+             Describe(placed, expected()));
+}
+
+// The user drags the window by its title bar as soon as it stands centred: it stays where it
+// was dropped, also once the program has handled a key typed after it.
+void DesktopTest::windowStaysWhereTheUserMovesIt() {
+    const VirtualDesktop desktop(QStringLiteral("1280x1024"),
+                                 VirtualDesktop::WindowManager::Openbox);
+    QVERIFY2(!desktop.name().isEmpty(), "Xvfb or openbox did not start");
+    const XDisplayClient& client = desktop.client();
+    QProcess program;
+    const StoppedAtEnd stopped(program);
+    desktop.startProgram(program);
+    const auto windows = desktop.waitForWindows("Ferrowid", 1);
+    QVERIFY2(!windows.empty(), program.readAllStandardError().right(2000).constData());
+    const XDisplayClient::WindowId window = windows.front();
+    const Rectangle centred = CentredFrame(client, window);
+    QVERIFY(IsFramed(client, window));
+    // The window manager takes a drag for a move once it has made the window active.
+    QVERIFY(Eventually([&] { return client.activeWindow() == window; }));
+
+    const QPoint offset(-150, 100);
+    const QPoint titleBar(centred.x + centred.width / 2,
+                          (centred.y + client.geometry(window).y) / 2);
+    const auto frame = [&] { return AsQRect(client.frameGeometry(window)); };
+    // Step by step, each time until the frame follows: the window manager may take a batch of
+    // motions for the one that starts the move.
+    client.press(titleBar.x(), titleBar.y());
+    for (int step = 1; step <= 10; ++step) {
+        const QRect before = frame();
+        client.moveTo(titleBar.x() + offset.x() * step / 10, titleBar.y() + offset.y() * step / 10);
+        Eventually([&] { return frame() != before; }, 1000);
+    }
+    client.release();
+    QVERIFY(Eventually([&] { return client.pointerIsFree(); }));
+    QVERIFY2(Eventually([&] {
+                 return (frame().topLeft() - AsQRect(centred).topLeft()).manhattanLength() > 100;
+             }),
+             Describe(frame(), AsQRect(centred).translated(offset)));
+    const QRect dropped = frame();
+
+    // The scroll bar keeps the focus it had: a step to the right shows another WFS.
+    const std::vector<std::uint32_t> before = SettledPicture(client, window);
+    client.typeKeys({"Right"});
+    QVERIFY(Eventually([&] { return client.pixels(window) != before; }));
+    QVERIFY2(AlmostAt(frame(), dropped), Describe(frame(), dropped));
+}
+
+void DesktopTest::boxFitsTheScreen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("1280x720 at 200 %") << "1280x720"
+                                       << "2";
+    QTest::newRow("1024x600 at 200 %") << "1024x600"
+                                       << "2";
+    QTest::newRow("800x600 at 150 %") << "800x600"
+                                      << "1.5";
+    QTest::newRow("800x600 at 200 %") << "800x600"
+                                      << "2";
+    QTest::newRow("1280x1024, as tall as its text") << "1280x1024"
+                                                    << "1";
+}
+
+// The description (Alt+O), framed, lies wholly on a small scaled screen, its OK button with it;
+// where the screen is tall enough the box is as tall as its text needs, and centred.
+void DesktopTest::boxFitsTheScreen() {
+    QFETCH(QString, screen);
+    QFETCH(QString, scale);
+    const VirtualDesktop desktop(screen, VirtualDesktop::WindowManager::Openbox);
+    QVERIFY2(!desktop.name().isEmpty(), "Xvfb or openbox did not start");
+    const XDisplayClient& client = desktop.client();
+    QProcess program;
+    const StoppedAtEnd stopped(program);
+    desktop.startProgram(program, {}, {"QT_SCALE_FACTOR=" + scale});
+    const auto windows = desktop.waitForWindows("Ferrowid", 1);
+    QVERIFY2(!windows.empty(), program.readAllStandardError().right(2000).constData());
+    CentredFrame(client, windows.front());  // placed, and holding the focus
+    client.typeWithAlt('o');
+
+    const auto withBox = desktop.waitForWindows("Ferrowid", 2);
+    QCOMPARE(withBox.size(), std::size_t{2});
+    const XDisplayClient::WindowId box = withBox[0] == windows.front() ? withBox[1] : withBox[0];
+    const QRect whole = AsQRect(client.screen());
+    QVERIFY2(Eventually([&] {
+                 return IsFramed(client, box) && whole.contains(AsQRect(client.frameGeometry(box)));
+             }),
+             qPrintable(QStringLiteral("the box's frame is %1x%2 at %3,%4 on a %5x%6 screen")
+                            .arg(client.frameGeometry(box).width)
+                            .arg(client.frameGeometry(box).height)
+                            .arg(client.frameGeometry(box).x)
+                            .arg(client.frameGeometry(box).y)
+                            .arg(whole.width())
+                            .arg(whole.height())));
+    if (scale == u"1") {
+        const Rectangle frame = CentredFrame(client, box);
+        QVERIFY2(frame.height < whole.height() * 3 / 4, "the box is taller than its text");
+        QVERIFY2(AlmostAt(AsQRect(frame), CentredOn(client.screen(), frame)),
+                 Describe(AsQRect(frame), CentredOn(client.screen(), frame)));
+    }
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A centred window stays centred when it changes its size after it was shown, as a message box
-// does when it lays its text out anew.
+// does when it lays its text out anew, and stays where the user moves it.
 
 #include "platform/frame_centring.h"
 
@@ -11,6 +11,14 @@
 namespace {
 
 const QRect kArea(0, 0, 1000, 800);
+
+FrameCentring* CentringOnTheArea(QWidget& window) {
+    return new FrameCentring(
+        window, [] { return kArea; },
+        [] {
+            return QList<ScreenArea>{{kArea, kArea}};
+        });
+}
 
 // Within a pixel each way: a frame of odd size has no whole-pixel centre.
 bool centredOnTheArea(const QWidget& window) {
@@ -25,6 +33,7 @@ class FrameCentringTest : public QObject {
   private slots:
     void resizedWindowIsCentredAgain_data();
     void resizedWindowIsCentredAgain();
+    void movedWindowStaysWhereTheUserPutIt();
 };
 
 void FrameCentringTest::resizedWindowIsCentredAgain_data() {
@@ -38,8 +47,7 @@ void FrameCentringTest::resizedWindowIsCentredAgain() {
     QFETCH(QSize, first);
     QFETCH(QSize, then);
     QWidget window;
-    auto* centring = new FrameCentring(
-        window, [] { return kArea; }, [] { return kArea; });
+    FrameCentring* centring = CentringOnTheArea(window);
     window.resize(first);
     window.show();
     centring->centre();
@@ -48,6 +56,28 @@ void FrameCentringTest::resizedWindowIsCentredAgain() {
     window.resize(then);
     QTRY_COMPARE(window.size(), then);
     QTRY_VERIFY(centredOnTheArea(window));
+}
+
+// The user moves the window as soon as it stands centred: it stays there, also once the events
+// of the move have all been handled.
+void FrameCentringTest::movedWindowStaysWhereTheUserPutIt() {
+    QWidget window;
+    FrameCentring* centring = CentringOnTheArea(window);
+    window.resize(200, 100);
+    window.show();
+    centring->centre();
+    QTRY_VERIFY(centredOnTheArea(window));
+
+    const QPoint moved = window.pos() + QPoint(150, 90);
+    window.move(moved);
+    QTRY_COMPARE(window.pos(), moved);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.pos(), moved);
+    // It is no longer followed: a change of size leaves it where the user put it.
+    window.resize(260, 130);
+    QTRY_COMPARE(window.size(), QSize(260, 130));
+    QCoreApplication::processEvents();
+    QCOMPARE(window.pos(), moved);
 }
 
 QTEST_MAIN(FrameCentringTest)

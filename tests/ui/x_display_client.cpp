@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -111,9 +112,62 @@ bool XDisplayClient::hasWindowManager() const {
     return announced;
 }
 
+XDisplayClient::WindowId XDisplayClient::activeWindow() const {
+    Atom type = 0;
+    int format = 0;
+    unsigned long length = 0, remaining = 0;
+    unsigned char* value = nullptr;
+    WindowId active = 0;
+    if (XGetWindowProperty(display_, DefaultRootWindow(display_),
+                           XInternAtom(display_, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &length, &remaining, &value) == Success &&
+        length == 1 && value != nullptr) {
+        active = *reinterpret_cast<Window*>(value);
+    }
+    if (value != nullptr)
+        XFree(value);
+    return active;
+}
+
 XDisplayClient::Rectangle XDisplayClient::screen() const {
     return {0, 0, DisplayWidth(display_, DefaultScreen(display_)),
             DisplayHeight(display_, DefaultScreen(display_))};
+}
+
+bool XDisplayClient::setMonitors(const std::vector<Rectangle>& monitors) const {
+    const Window root = DefaultRootWindow(display_);
+    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display_, root);
+    if (resources == nullptr || resources->noutput < 1) {
+        if (resources != nullptr)
+            XRRFreeScreenResources(resources);
+        return false;
+    }
+    // The primary monitor takes the screen's one output, so that the server lists no monitor
+    // of the whole screen beside the ones set here.
+    RROutput output = resources->outputs[0];
+    for (std::size_t index = 0; index < monitors.size(); ++index) {
+        const Rectangle& area = monitors[index];
+        const std::string name = "MONITOR" + std::to_string(index);
+        XRRMonitorInfo monitor{};
+        monitor.name = XInternAtom(display_, name.c_str(), False);
+        monitor.primary = index == 0 ? True : False;
+        monitor.x = area.x;
+        monitor.y = area.y;
+        monitor.width = area.width;
+        monitor.height = area.height;
+        // At 96 pixels per inch.
+        monitor.mwidth = area.width * 254 / 960;
+        monitor.mheight = area.height * 254 / 960;
+        monitor.noutput = index == 0 ? 1 : 0;
+        monitor.outputs = index == 0 ? &output : nullptr;
+        XRRSetMonitor(display_, root, &monitor);
+    }
+    XRRFreeScreenResources(resources);
+    int listed = 0;
+    XRRMonitorInfo* list = XRRGetMonitors(display_, root, False, &listed);
+    if (list != nullptr)
+        XRRFreeMonitors(list);
+    return listed == static_cast<int>(monitors.size());
 }
 
 std::vector<XDisplayClient::WindowId> XDisplayClient::windowsTitled(
@@ -228,6 +282,40 @@ void XDisplayClient::typeWithAlt(char letter) const {
     TypeKey(display_, XStringToKeysym(std::string(1, letter).c_str()));
     XTestFakeKeyEvent(display_, alt, False, CurrentTime);
     XFlush(display_);
+}
+
+void XDisplayClient::press(int x, int y) const {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XSync(display_, False);
+}
+
+void XDisplayClient::moveTo(int x, int y) const {
+    constexpr int kSteps = 10;
+    Window root = 0, child = 0;
+    int fromX = 0, fromY = 0, windowX = 0, windowY = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &fromX, &fromY, &windowX,
+                  &windowY, &buttons);
+    for (int step = 1; step <= kSteps; ++step) {
+        XTestFakeMotionEvent(display_, -1, fromX + (x - fromX) * step / kSteps,
+                             fromY + (y - fromY) * step / kSteps, CurrentTime);
+        XSync(display_, False);
+    }
+}
+
+bool XDisplayClient::pointerIsFree() const {
+    const int grab = XGrabPointer(display_, DefaultRootWindow(display_), False, ButtonPressMask,
+                                  GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    if (grab == GrabSuccess)
+        XUngrabPointer(display_, CurrentTime);
+    XSync(display_, False);
+    return grab == GrabSuccess;
+}
+
+void XDisplayClient::release() const {
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
 }
 
 void XDisplayClient::typeKeys(const std::vector<std::string>& keys) const {

@@ -24,8 +24,13 @@ class XDisplayClient {
 
     // Whether a window manager runs on the display (it announces itself on the root window).
     bool hasWindowManager() const;
+    // The window the window manager holds active (_NET_ACTIVE_WINDOW), or 0.
+    WindowId activeWindow() const;
     // The screen's size in pixels.
     Rectangle screen() const;
+    // Divides the screen into monitors, as RandR lists them to programs started from now on
+    // for as long as this client stays connected; the first is the primary monitor.
+    bool setMonitors(const std::vector<Rectangle>& monitors) const;
 
     // The mapped windows with that title (_NET_WM_NAME), at any depth, since a window manager
     // puts every program window inside a frame of its own.
@@ -55,6 +60,13 @@ class XDisplayClient {
     bool hasFocus(WindowId window) const;
     // Alt held with a letter key, typed on the display's keyboard.
     void typeWithAlt(char letter) const;
+    // The pointer's first button pressed at a point, the pointer moved in steps to another with
+    // the button held, and the button released, as a user drags a window by its title bar.
+    void press(int x, int y) const;
+    void moveTo(int x, int y) const;
+    void release() const;
+    // Whether no client holds the pointer grabbed: the window manager has ended a move.
+    bool pointerIsFree() const;
     // Keys typed on the display's keyboard, named as X names them ("Tab", "0", "Return").
     void typeKeys(const std::vector<std::string>& keys) const;
 

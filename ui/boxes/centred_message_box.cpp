@@ -5,13 +5,18 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 
 #include "platform/frame_centring.h"
+#include "platform/window_frame.h"
 
 namespace {
 
@@ -115,9 +120,7 @@ void keepLeftToRight(QMessageBox& box) {
 CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text)
     : QMessageBox(icon, QGuiApplication::applicationDisplayName(), shownInBox(text),
                   QMessageBox::NoButton, QApplication::activeWindow()),
-      placement_(new FrameCentring(
-          *this, [this] { return availableArea(*this); },
-          [this] { return availableArea(*this); })) {
+      placement_(new FrameCentring(*this, [this] { return availableArea(*this); })) {
     setTextFormat(Qt::PlainText);
     keepLeftToRight(*this);
     QPushButton* ok = addButton(QMessageBox::Ok);
@@ -137,5 +140,35 @@ CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text
 void CentredMessageBox::showEvent(QShowEvent* event) {
     // The base class wraps the text and sizes the box here, then centres it over its parent.
     QMessageBox::showEvent(event);
+    fitTheScreen();
+    placement_->whenFramed([this] { fitTheScreen(); });
     placement_->centre();
+}
+
+void CentredMessageBox::fitTheScreen() {
+    const QSize room = availableArea(*this).size().shrunkBy(frameMarginsOf(*this));
+    if (height() <= room.height())
+        return;
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || layout() == nullptr)
+        return;
+    if (textScroller_ == nullptr) {
+        aroundText_ = height() - label->height();
+        const int textWidth = label->width();
+        textScroller_ = new QScrollArea(this);
+        textScroller_->setObjectName(QStringLiteral("TextScroller"));
+        textScroller_->setFrameShape(QFrame::NoFrame);
+        textScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        textScroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        textScroller_->setWidgetResizable(true);
+        delete layout()->replaceWidget(label, textScroller_);
+        label->setWordWrap(true);
+        textScroller_->setWidget(label);
+        // The text keeps the width it was wrapped to; the scroll bar comes beside it.
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        textScroller_->setMinimumWidth(textWidth + scrollBar);
+        setFixedWidth(std::min(width() + scrollBar, room.width()));
+    }
+    textScroller_->setFixedHeight(room.height() - aroundText_);
+    setFixedHeight(room.height());
 }

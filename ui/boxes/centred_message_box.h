@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 class FrameCentring;
+class QScrollArea;
 
 // A message box with one "OK" button that Enter, Esc and the title bar's close button all
 // activate, its frame centred on the available area of the active window's screen rather than
@@ -13,6 +14,8 @@ class FrameCentring;
 // line, such as a long text the user typed, wraps anywhere rather than widening the box; a text too
 // long for the screen is shown as its beginning and its end around "…" (see the source). The box
 // is wide enough for the window manager to show its title whole beside the title bar's buttons.
+// A box taller than the screen's available area, frame included, is as tall as that area and its
+// text scrolls above the OK button, which stays in sight.
 class CentredMessageBox : public QMessageBox {
   public:
     CentredMessageBox(QMessageBox::Icon icon, const QString& text);
@@ -21,5 +24,11 @@ class CentredMessageBox : public QMessageBox {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Where the box, frame included, is taller than the screen's available area: the text
+    // scrolls, and the box is as tall as the area.
+    void fitTheScreen();
+
     FrameCentring* placement_;
+    QScrollArea* textScroller_ = nullptr;
+    int aroundText_ = 0;  // the height of the box without its text
 };
