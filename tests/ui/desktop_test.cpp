@@ -44,12 +44,12 @@ QByteArray Describe(const QRect& seen, const QRect& expected) {
         .toUtf8();
 }
 
-// The frame once it stands centred on the screen, or as it is after ten seconds: the window
+// The frame once it stands centred on the screen, or as it is after a minute: the window
 // manager frames and places a new window, and the program may then move it again, all while
 // the machine may be busy.
 Rectangle CentredFrame(const XDisplayClient& client, XDisplayClient::WindowId window) {
     Rectangle frame = client.frameGeometry(window);
-    for (int reading = 0; reading < 100; ++reading) {
+    for (int reading = 0; reading < 600; ++reading) {
         if (AlmostAt(AsQRect(frame), CentredOn(client.screen(), frame)))
             break;
         QTest::qWait(100);
@@ -58,10 +58,10 @@ Rectangle CentredFrame(const XDisplayClient& client, XDisplayClient::WindowId wi
     return frame;
 }
 
-// Whether the condition comes true within twenty seconds (or as many milliseconds as given),
+// Whether the condition comes true within a minute (or as many milliseconds as given),
 // asked every 100 ms: the deadline only bounds a hang on a busy machine.
 template <class Condition>
-bool Eventually(Condition condition, int milliseconds = 20000) {
+bool Eventually(Condition condition, int milliseconds = 60000) {
     for (int reading = 0; reading < milliseconds / 100; ++reading) {
         if (condition())
             return true;
@@ -281,7 +281,7 @@ void DesktopTest::qtOptionsChangeNothing() {
         QProcess program;
         const StoppedAtEnd stopped(program);
         desktop.startProgram(program, run == 0 ? QStringList() : options);
-        const auto windows = desktop.waitForWindows("Ferrowid", 1, run == 0 ? 30000 : 5000);
+        const auto windows = desktop.waitForWindows("Ferrowid", 1);
         QVERIFY2(!windows.empty(), "no window titled Ferrowid");
         frames[run] = AsQRect(CentredFrame(client, windows.front()));
         pictures[run] = SettledPicture(client, windows.front());

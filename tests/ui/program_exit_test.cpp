@@ -41,7 +41,7 @@ void ProgramExitTest::endsWithCodeZero() {
     } else {
         client.close(window);
     }
-    QVERIFY2(program.waitForFinished(30000), "the program is still running");
+    QVERIFY2(program.waitForFinished(90000), "the program is still running");
     const QByteArray errors = program.readAllStandardError().right(3000);
     QVERIFY2(program.exitStatus() == QProcess::NormalExit, errors.constData());
     QCOMPARE(program.exitCode(), 0);

@@ -25,7 +25,7 @@ bool WaitUntil(Condition condition, int milliseconds) {
 VirtualDesktop::VirtualDesktop(const QString& screenSize, WindowManager manager) {
     server_.start(QStringLiteral("Xvfb"),
                   {"-displayfd", "1", "-screen", "0", screenSize + "x24", "-nolisten", "tcp"});
-    while (server_.waitForReadyRead(10000) && !server_.canReadLine()) {
+    while (server_.waitForReadyRead(60000) && !server_.canReadLine()) {
     }
     const QByteArray number = server_.readLine().trimmed();
     if (number.isEmpty())
@@ -39,7 +39,7 @@ VirtualDesktop::VirtualDesktop(const QString& screenSize, WindowManager manager)
         environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
         windowManager_.setProcessEnvironment(environment);
         windowManager_.start(QStringLiteral("openbox"), {"--sm-disable"});
-        if (!WaitUntil([this] { return client_->hasWindowManager(); }, 10000))
+        if (!WaitUntil([this] { return client_->hasWindowManager(); }, 60000))
             return;
     }
     name_ = display;

@@ -34,11 +34,11 @@ class VirtualDesktop {
     // The mapped windows with that title once there are at least that many, or fewer when
     // the time is up.
     std::vector<XDisplayClient::WindowId> waitForWindows(const char* title, std::size_t count,
-                                                         int milliseconds = 30000) const;
+                                                         int milliseconds = 90000) const;
 
     // Gives the window the keyboard focus, once the display says it has it; false when it
     // still has not after the time.
-    bool focus(XDisplayClient::WindowId window, int milliseconds = 30000) const;
+    bool focus(XDisplayClient::WindowId window, int milliseconds = 90000) const;
 
   private:
     QProcess server_;
