@@ -7,16 +7,16 @@ import {MessageBox} from "./message_box.js";
 import {PageViewMethods} from "./page_view.js";
 import {drawSharpSchematic, renderLabelGlyph} from "./schematic.js";
 
-// The separator of the browser's language: a comma for Polish, a point for English. A separator
-// longer than one character gives the point, as on the desktop.
-export function decimalSeparatorOf(language) {
+// The separator's text in the browser's language: a comma for Polish, a point for English,
+// "٫" for Arabic. The module takes it as the desktop takes its locale's: one byte, or the point.
+function decimalSeparatorOf(language) {
   const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === "decimal");
-  return part && part.value.length === 1 ? part.value : ".";
+  return part ? part.value : "";
 }
 
 async function start() {
   const module = await createFerrowid();
-  const separator = decimalSeparatorOf(navigator.language);
+  let separator = decimalSeparatorOf(navigator.language);
   const box = new MessageBox(document.getElementById("box"));
   const client = document.getElementById("client");
 
@@ -34,6 +34,11 @@ async function start() {
     view.endPass();
   };
   recalculate();
+  // The next pass reads and writes numbers in the new language's format, as the window does
+  // after a change of the desktop's locale.
+  window.addEventListener("languagechange", () => {
+    separator = decimalSeparatorOf(navigator.language);
+  });
   // The frame that paints the first values: the load time the benchmark measures.
   requestAnimationFrame(() => performance.mark("ferrowid-values-painted"));
 

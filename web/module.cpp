@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "calc/decimal_separator.h"
 #include "calc/errors.h"
 #include "calc/recalculation_pass.h"
 #include "drawing/schematic_drawing.h"
@@ -132,10 +133,11 @@ val schematic(double ratio) {
 }
 
 // One pass, as the window's handler runs it: an error ends the pass and goes to the view's
-// error box, with its full stop.
+// error box, with its full stop. `separator` is the browser language's, in UTF-8: its one byte,
+// or the point, as the desktop takes its locale's.
 void recalculate(TDaneTlumika& design, PageView& view, const std::string& separator) {
     try {
-        recalculateDesign(design, view, separator.empty() ? '.' : separator[0]);
+        recalculateDesign(design, view, singleByteOrPoint(separator));
     } catch (const Exception& error) {
         view.showError(withFullStop(error.message()));
     } catch (const std::exception& error) {
