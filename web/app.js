@@ -23,6 +23,7 @@ async function start() {
   let recalculate = () => {};
   const form = new Form(module.layoutTable(), client, () => recalculate());
   form.scrollBar.show();
+  box.beforeOpen = () => form.scrollBar.cancelPress();
 
   const View = module.RecalculationView.extend("RecalculationView", PageViewMethods);
   const view = new View();

@@ -12,6 +12,7 @@ export class ScrollBar {
     this.minimum = minimum;
     this.position = position;
     this.onChange = onChange;
+    this.endPress = null;  // ends the press of a button, the trough or the thumb in progress
     element.classList.add("scrollbar");
     element.tabIndex = 0;
     element.setAttribute("role", "slider");
@@ -77,24 +78,42 @@ export class ScrollBar {
     });
   }
 
+  // Ends the press in progress as if the pointer were released: a box that opens stops every
+  // repeat and drag, so that nothing steps behind it.
+  cancelPress() {
+    this.endPress?.();
+  }
+
+  // Only the main button presses the bar, as in the window.
+  static isMainButton(event) {
+    return event.button === 0;
+  }
+
   // A held button or trough steps at once, then repeats; the trough stops once the thumb has
   // reached the pointer.
   holdRepeating(event, step) {
     event.preventDefault();
+    if (!ScrollBar.isMainButton(event))
+      return;
+    this.cancelPress();
     this.element.focus();
     let timer = 0;
-    const repeat = (delay) => {
-      if (!step())
-        return;
-      timer = setTimeout(() => repeat(kRepeatInterval), delay);
-    };
+    let held = true;
     const stop = () => {
+      held = false;
       clearTimeout(timer);
       window.removeEventListener("pointerup", stop);
       window.removeEventListener("pointercancel", stop);
+      this.endPress = null;
+    };
+    const repeat = (delay) => {
+      // A step's pass may open a box, which ends the press.
+      if (step() && held)
+        timer = setTimeout(() => repeat(kRepeatInterval), delay);
     };
     window.addEventListener("pointerup", stop);
     window.addEventListener("pointercancel", stop);
+    this.endPress = stop;
     repeat(kRepeatDelay);
   }
 
@@ -119,12 +138,15 @@ export class ScrollBar {
     });
     this.thumb.addEventListener("pointerdown", (event) => {
       event.preventDefault();
+      if (!ScrollBar.isMainButton(event))
+        return;
+      this.cancelPress();
       this.element.focus();
       this.thumb.setPointerCapture(event.pointerId);
       const grab = event.clientX - this.thumb.getBoundingClientRect().left;
       const move = (moved) => {
         const trough = this.trough.getBoundingClientRect();
-        const travel = trough.width - this.thumb.offsetWidth;
+        const travel = trough.width - this.thumb.getBoundingClientRect().width;
         const share = (moved.clientX - grab - trough.left) / travel;
         this.setPosition(this.minimum + Math.round(share * (kMaximum - this.minimum)));
       };
@@ -132,10 +154,14 @@ export class ScrollBar {
         this.thumb.removeEventListener("pointermove", move);
         this.thumb.removeEventListener("pointerup", release);
         this.thumb.removeEventListener("pointercancel", release);
+        if (this.thumb.hasPointerCapture(event.pointerId))
+          this.thumb.releasePointerCapture(event.pointerId);
+        this.endPress = null;
       };
       this.thumb.addEventListener("pointermove", move);
       this.thumb.addEventListener("pointerup", release);
       this.thumb.addEventListener("pointercancel", release);
+      this.endPress = release;
     });
   }
 }
