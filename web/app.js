@@ -3,6 +3,7 @@
 // The page's start: the module, the window built from its layout table, and the recalculation
 // pass run on every change as the desktop window runs it.
 import {Form} from "./form.js";
+import {bindMenu, wrapTabInStandalone} from "./keyboard.js";
 import {MessageBox} from "./message_box.js";
 import {PageViewMethods} from "./page_view.js";
 import {drawSharpSchematic, renderLabelGlyph} from "./schematic.js";
@@ -50,29 +51,8 @@ async function start() {
     setTimeout(() => location.replace("about:blank"), 100);
   };
   const about = () => box.show(module.aboutText);
-  // The bar is one tab stop; the arrow keys move between its two commands.
-  const items = [...document.querySelectorAll("#MainMenu1 [role=menuitem]")];
-  items.forEach((item, index) => item.addEventListener("keydown", (event) => {
-    const step = {ArrowLeft: -1, ArrowRight: 1}[event.key];
-    if (!step)
-      return;
-    const next = items[(index + step + items.length) % items.length];
-    item.tabIndex = -1;
-    next.tabIndex = 0;
-    next.focus();
-    event.preventDefault();
-  }));
-  document.getElementById("Zakocz1").addEventListener("click", end);
-  document.getElementById("Oprogramie1").addEventListener("click", about);
-  document.addEventListener("keydown", (event) => {
-    if (!event.altKey || event.ctrlKey || event.metaKey || box.isOpen)
-      return;
-    const command = {KeyZ: end, KeyO: about}[event.code];
-    if (command) {
-      event.preventDefault();
-      command();
-    }
-  });
+  bindMenu(document.getElementById("MainMenu1"), {Zakocz1: end, Oprogramie1: about}, box);
+  wrapTabInStandalone(client);
 
   form.scrollBar.element.focus();
   document.documentElement.dataset.ready = "true";

@@ -9,10 +9,13 @@ const kCaptionGap = 3;     // a labelled field's caption ends this far above the
 const kCaptionHeight = 16; // the window font's line
 const kCellHeight = 16;    // the radio group's caption row
 
-// Whether the Tab key is moving the focus just now.
+// Whether the Tab key is moving the focus just now. A Tab that left the page may never be
+// released here: a press of the pointer, or the page losing the focus, ends it as well.
 let tabbing = false;
 document.addEventListener("keydown", (event) => { tabbing = event.key === "Tab"; }, true);
-document.addEventListener("keyup", () => { tabbing = false; }, true);
+for (const ending of ["keyup", "pointerdown", "mousedown"])
+  document.addEventListener(ending, () => { tabbing = false; }, true);
+window.addEventListener("blur", () => { tabbing = false; });
 
 function place(element, c, {size = true} = {}) {
   element.classList.add("c");

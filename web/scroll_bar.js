@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The horizontal scroll bar: a position from its minimum to 100 in steps of 1, by its arrow
-// buttons, its trough, its thumb and the keys. onChange runs only when the position changes.
+// buttons, its trough and its thumb (the main button only), the wheel and the keys. onChange
+// runs only when the position changes.
 const kMaximum = 100;
+const kWheelNotch = 120;  // a notch of the wheel in WheelEvent.wheelDelta's units
 const kRepeatDelay = 400;  // ms before a held button or trough repeats its step
 const kRepeatInterval = 50;
 
@@ -13,6 +15,7 @@ export class ScrollBar {
     this.position = position;
     this.onChange = onChange;
     this.endPress = null;  // ends the press of a button, the trough or the thumb in progress
+    this.wheelTurned = 0;  // the wheel's turn not yet taken as a step
     element.classList.add("scrollbar");
     element.tabIndex = 0;
     element.setAttribute("role", "slider");
@@ -27,6 +30,7 @@ export class ScrollBar {
     this.trough.append(this.thumb);
     this.bindKeys();
     this.bindPointer();
+    this.bindWheel();
     this.show();
   }
 
@@ -115,6 +119,20 @@ export class ScrollBar {
     window.addEventListener("pointercancel", stop);
     this.endPress = stop;
     repeat(kRepeatDelay);
+  }
+
+  // One step per notch, whichever way the wheel turns most: down or right towards the maximum. A
+  // smooth wheel's or a touchpad's small turns add up to a notch first.
+  bindWheel() {
+    this.element.addEventListener("wheel", (event) => {
+      event.preventDefault();
+      const horizontal = Math.abs(event.wheelDeltaX) > Math.abs(event.wheelDeltaY);
+      this.wheelTurned += horizontal ? event.wheelDeltaX : event.wheelDeltaY;
+      const notches = Math.trunc(this.wheelTurned / kWheelNotch);
+      this.wheelTurned -= notches * kWheelNotch;
+      if (notches !== 0)
+        this.setPosition(this.position - notches);
+    }, {passive: false});
   }
 
   bindPointer() {
