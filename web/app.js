@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the module, the window built from its layout table, and the recalculation
 // pass run on every change as the desktop window runs it.
+import {applyAddress, followDesign} from "./address.js";
 import {Form} from "./form.js";
 import {bindMenu, wrapTabInStandalone} from "./keyboard.js";
 import {MessageBox} from "./message_box.js";
@@ -22,7 +23,13 @@ async function start() {
   const client = document.getElementById("client");
 
   let recalculate = () => {};
-  const form = new Form(module.layoutTable(), client, () => recalculate());
+  let keepAddress = () => {};
+  const form = new Form(module.layoutTable(), client, () => {
+    recalculate();
+    keepAddress();
+  });
+  keepAddress = followDesign(form);
+  applyAddress(form, location.search);
   form.scrollBar.show();
   box.beforeOpen = () => form.scrollBar.cancelPress();
 
@@ -35,6 +42,8 @@ async function start() {
     module.recalculateDesign(design, view, separator);
     view.endPass();
   };
+  // The first pass may open a box, for a text in the address: it gives the focus back here.
+  form.scrollBar.element.focus();
   recalculate();
   // The next pass reads and writes numbers in the new language's format, as the window does
   // after a change of the desktop's locale.
@@ -54,7 +63,6 @@ async function start() {
   bindMenu(document.getElementById("MainMenu1"), {Zakocz1: end, Oprogramie1: about}, box);
   wrapTabInStandalone(client);
 
-  form.scrollBar.element.focus();
   document.documentElement.dataset.ready = "true";
 
   module.renderLabelGlyph = renderLabelGlyph;

@@ -41,13 +41,15 @@ export class ScrollBar {
     return part;
   }
 
-  setPosition(position) {
+  // Moves the thumb within the range; `quiet` sets the position without running onChange.
+  setPosition(position, {quiet = false} = {}) {
     const clamped = Math.min(kMaximum, Math.max(this.minimum, position));
     if (clamped === this.position)
       return;
     this.position = clamped;
     this.show();
-    this.onChange();
+    if (!quiet)
+      this.onChange();
   }
 
   // The value as the screen reader says it, set by the page once the value's text is known.

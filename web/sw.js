@@ -4,7 +4,7 @@
 // request goes to the network first and falls back to the kept copy, which it also renews.
 const kCache = "ferrowid";
 const kFiles = [
-  "./", "style.css", "app.js", "form.js", "keyboard.js", "message_box.js", "page_view.js",
+  "./", "style.css", "address.js", "app.js", "form.js", "keyboard.js", "message_box.js", "page_view.js",
   "schematic.js", "scroll_bar.js", "ferrowid.js", "ferrowid.wasm", "schematic.jpg", "icon.svg",
   "icon-256.png", "FerrowidSans-Regular.woff2", "manifest.webmanifest",
 ];
