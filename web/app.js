@@ -16,10 +16,28 @@ function decimalSeparatorOf(language) {
   return part ? part.value : "";
 }
 
+// Said when the module cannot load or start: an old browser, a failed download, no WebAssembly.
+const kNoModule = "Ferrowid nie może działać: przeglądarka nie wczytała lub nie uruchomiła " +
+    "modułu obliczeń (WebAssembly). Odśwież stronę albo otwórz ją w nowszej przeglądarce.";
+
+// The module, or null once the user has been told that it failed.
+async function loadModule(box) {
+  try {
+    return await createFerrowid();
+  } catch (error) {
+    console.error(error);
+    box.show(kNoModule, {error: true});
+    document.documentElement.dataset.failed = "true";
+    return null;
+  }
+}
+
 async function start() {
-  const module = await createFerrowid();
-  let separator = decimalSeparatorOf(navigator.language);
   const box = new MessageBox(document.getElementById("box"));
+  const module = await loadModule(box);
+  if (module === null)
+    return;
+  let separator = decimalSeparatorOf(navigator.language);
   const client = document.getElementById("client");
 
   let recalculate = () => {};
