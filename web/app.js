@@ -42,7 +42,7 @@ async function start() {
 
   let recalculate = () => {};
   let keepAddress = () => {};
-  const form = new Form(module.layoutTable(), client, () => {
+  const form = new Form(module, client, () => {
     recalculate();
     keepAddress();
   });
@@ -53,7 +53,7 @@ async function start() {
 
   const View = module.RecalculationView.extend("RecalculationView", PageViewMethods);
   const view = new View();
-  view.attach(form, box, document.getElementById("announcer"));
+  view.attach(module, form, box, document.getElementById("announcer"));
   const design = new module.Design();
   recalculate = () => {
     view.beginPass();
@@ -85,6 +85,7 @@ async function start() {
 
   module.renderLabelGlyph = renderLabelGlyph;
   await document.fonts.load('16px "Ferrowid Sans"');
+  view.fitAll();
   drawSharpSchematic(module, form.picture);
   if ("serviceWorker" in navigator)
     navigator.serviceWorker.register("sw.js");

@@ -7,7 +7,6 @@ import {ScrollBar} from "./scroll_bar.js";
 const kFontClass = {large: "large", legend: "legend", "": ""};
 const kCaptionGap = 3;     // a labelled field's caption ends this far above the field
 const kCaptionHeight = 16; // the window font's line
-const kCellHeight = 16;    // the radio group's caption row
 
 // Whether the Tab key is moving the focus just now. A Tab that left the page may never be
 // released here: a press of the pointer, or the page losing the focus, ends it as well.
@@ -40,26 +39,20 @@ function framed(element, captionText) {
   element.setAttribute("aria-labelledby", caption.id);
 }
 
-// The radio buttons share the height below the caption row; the remainder of the division is
-// split above and below them.
-function radioRows(c, count) {
-  const shared = c.height - kCellHeight - 5;
-  const rowHeight = Math.floor(shared / count);
-  const first = kCellHeight + 1 + Math.floor((shared % count) / 2);
-  return Array.from({length: count}, (_, row) => ({
-    left: 8, top: first + row * rowHeight, width: c.width - 10, height: rowHeight,
-  }));
-}
-
 export class Form {
-  constructor(table, client, onChange) {
+  // The module gives the layout table, the radio rows' places, the picture's size and the room a
+  // value keeps from its group's frame.
+  constructor(module, client, onChange) {
+    this.module = module;
     this.fields = {};      // name -> input
     this.outputs = {};     // name -> output
     this.radios = [];
     this.scrollBar = null;
+    const table = module.layoutTable();
+    const byName = new Map(table.map((c) => [c.name, c]));
     const created = new Map([[null, {element: client, children: []}]]);
     table.forEach((c, index) => {
-      const element = this.create(c, onChange);
+      const element = this.create(c, byName.get(c.parent), onChange);
       element.style.zIndex = String(index);  // a later sibling lies over an earlier one
       created.set(c.name, {element, children: [], tabOrder: c.tabOrder});
       created.get(c.parent).children.push(created.get(c.name));
@@ -75,7 +68,7 @@ export class Form {
     }
   }
 
-  create(c, onChange) {
+  create(c, parent, onChange) {
     switch (c.kind) {
       case "TPanel": {
         const panel = place(document.createElement("div"), c);
@@ -107,6 +100,8 @@ export class Form {
           label.setAttribute("aria-live", "off");
           label.setAttribute("aria-label", c.accessibleName);
           label.dataset.name = c.accessibleName;
+          // The room to its group's frame, which a figure too wide is narrowed to fit.
+          label.dataset.room = String(parent.width - c.left - this.module.valueFrameMargin);
           this.outputs[c.name] = label;
         }
         return label;
@@ -157,7 +152,7 @@ export class Form {
         group.setAttribute("role", "radiogroup");
         framed(group, c.caption);
         const items = c.items.split("\n");
-        radioRows(c, items.length).forEach((row, index) => {
+        this.module.radioRows(c.width, c.height, items.length).forEach((row, index) => {
           const item = document.createElement("label");
           item.className = "c radio-item";
           Object.assign(item.style, {
@@ -184,8 +179,8 @@ export class Form {
         const picture = document.createElement("img");
         picture.src = "schematic.jpg";
         picture.alt = c.accessibleName ?? "";
-        picture.width = 463;
-        picture.height = 199;
+        picture.width = this.module.schematicWidth;
+        picture.height = this.module.schematicHeight;
         box.append(picture);
         this.picture = picture;
         return box;

@@ -4,6 +4,7 @@
 // page as the pass's view. Nothing of either is repeated in JavaScript.
 #include <emscripten/bind.h>
 
+#include <array>
 #include <string>
 
 #include "calc/decimal_separator.h"
@@ -13,7 +14,10 @@
 #include "ui/about_text.h"
 #include "ui/application_title.h"
 #include "ui/full_stop.h"
+#include "ui/label_fit.h"
 #include "ui/layout_table.h"
+#include "ui/radio_rows.h"
+#include "ui/value_labels.h"
 
 namespace {
 
@@ -80,6 +84,47 @@ val layout() {
         components.call<void>("push", component);
     }
     return components;
+}
+
+template <std::size_t count>
+val textArray(const std::array<const char*, count>& texts) {
+    val array = val::array();
+    for (const char* text : texts)
+        array.call<void>("push", std::string(text));
+    return array;
+}
+
+constexpr std::array kOverloads{Overload::None, Overload::Over20Percent, Overload::Over50Percent};
+
+// What is said of each Overload, in its order.
+val overloadStates() {
+    val states = val::array();
+    for (const Overload overload : kOverloads)
+        states.call<void>("push", std::string(overloadStateText(overload)));
+    return states;
+}
+
+// The background of each Overload, in its order.
+val overloadFills() {
+    val fills = val::array();
+    for (const Overload overload : kOverloads)
+        fills.call<void>("push", std::string(highlightName(overloadHighlight(overload))));
+    return fills;
+}
+
+// The places of a radio group's `count` buttons, at the layout's text height.
+val radioRows(int groupWidth, int groupHeight, int count) {
+    val rows = val::array();
+    for (int index = 0; index < count; ++index) {
+        const Bounds row = radioRow(groupWidth, groupHeight, count, index, kDesignTextHeight);
+        val place = val::object();
+        place.set("left", row.left);
+        place.set("top", row.top);
+        place.set("width", row.width);
+        place.set("height", row.height);
+        rows.call<void>("push", place);
+    }
+    return rows;
 }
 
 // The pass's view, implemented by the page in JavaScript; enumerations cross as their numbers,
@@ -149,6 +194,17 @@ void recalculate(TDaneTlumika& design, PageView& view, const std::string& separa
 
 EMSCRIPTEN_BINDINGS(ferrowid) {
     emscripten::function("layoutTable", &layout);
+    emscripten::function(
+        "valueLabels", +[] { return textArray(kValueLabelNames); });
+    emscripten::function(
+        "inputFields", +[] { return textArray(kInputFieldNames); });
+    emscripten::function("overloadStates", &overloadStates);
+    emscripten::function("overloadFills", &overloadFills);
+    emscripten::function("radioRows", &radioRows);
+    emscripten::constant("schematicWidth", kSchematicWidth);
+    emscripten::constant("schematicHeight", kSchematicHeight);
+    emscripten::constant("narrowestStretch", kNarrowestStretch);
+    emscripten::constant("valueFrameMargin", kValueFrameMargin);
     emscripten::constant("clientWidth", kClientWidth);
     emscripten::constant("clientHeight", kClientHeight);
     emscripten::constant("aboutText", std::string(kAboutText));
