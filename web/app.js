@@ -7,6 +7,7 @@ import {Form} from "./form.js";
 import {bindMenu, wrapTabInStandalone} from "./keyboard.js";
 import {MessageBox} from "./message_box.js";
 import {PageViewMethods} from "./page_view.js";
+import {fitToScreen} from "./screen_fit.js";
 import {drawSharpSchematic, renderLabelGlyph} from "./schematic.js";
 
 // The separator's text in the browser's language: a comma for Polish, a point for English,
@@ -47,6 +48,8 @@ async function start() {
     keepAddress();
   });
   keepAddress = followDesign(form);
+  fitToScreen(module.layoutTable(), module.clientWidth, document.getElementById("Form1"),
+              document.getElementById("MainMenu1"));
   applyAddress(form, location.search);
   form.scrollBar.show();
   box.beforeOpen = () => form.scrollBar.cancelPress();

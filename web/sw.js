@@ -8,7 +8,7 @@
 const kCache = "ferrowid";
 const kFiles = [
   "./", "style.css", "address.js", "app.js", "form.js", "keyboard.js", "message_box.js",
-  "page_view.js", "schematic.js", "scroll_bar.js", "ferrowid.js", "ferrowid.wasm",
+  "page_view.js", "schematic.js", "screen_fit.js", "scroll_bar.js", "ferrowid.js", "ferrowid.wasm",
   "schematic.jpg", "icon.svg", "icon-256.png", "FerrowidSans-Regular.woff2",
   "manifest.webmanifest",
 ];
