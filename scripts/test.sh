@@ -34,7 +34,7 @@ declare -A stage_packages=(
     [web]="emscripten nodejs chromium python3-fonttools python3-brotli fonts-liberation2"
     [windows]="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest nsis zip xvfb xauth
                openbox xdotool imagemagick strip-nondeterminism"
-    [reproducible]="diffoscope strip-nondeterminism"
+    [reproducible]="diffoscope strip-nondeterminism emscripten nodejs python3-fonttools python3-brotli zip"
 )
 stages=(soft aarch64 sanitizers fuzz package web windows reproducible)
 
