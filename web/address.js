@@ -4,17 +4,17 @@
 // &rwewn=robc. The fields' texts are as typed, and a text that is no number opens the box that
 // typing it would; WFS is its value with a point, kept within the scroll bar's range; Rwewn is
 // 0, robc or rg, the radio group's three items.
+const kInputs = ["robc", "pnad", "rg"];  // the pass's inputs, in the order of InputText
 const kRwewn = ["0", "robc", "rg"];
 
 // Sets the controls from the address's parameters; a parameter that is absent, and a WFS or
 // Rwewn that names nothing, leave the control as it is.
 export function applyAddress(form, search) {
   const parameters = new URLSearchParams(search);
-  for (const [parameter, field] of [["robc", "LabeledEditRobc"], ["pnad", "LabeledEditPnad"],
-                                    ["rg", "EditRg"]]) {
+  kInputs.forEach((parameter, input) => {
     if (parameters.has(parameter))
-      form.fields[field].value = parameters.get(parameter);
-  }
+      form.inputs[input].value = parameters.get(parameter);
+  });
   const wfs = Number(parameters.get("wfs") ?? "x");
   if (parameters.get("wfs") && Number.isFinite(wfs))
     form.scrollBar.setPosition(Math.round(wfs * 10), {quiet: true});
@@ -26,12 +26,8 @@ export function applyAddress(form, search) {
 // The address of the design the controls hold.
 export function addressOf(form) {
   const rwewn = kRwewn[form.radios.findIndex((radio) => radio.checked)];
-  const parameters = new URLSearchParams({
-    wfs: (form.scrollBar.position / 10).toFixed(1),
-    robc: form.fields.LabeledEditRobc.value,
-    pnad: form.fields.LabeledEditPnad.value,
-    rg: form.fields.EditRg.value,
-  });
+  const parameters = new URLSearchParams({wfs: (form.scrollBar.position / 10).toFixed(1)});
+  kInputs.forEach((parameter, input) => parameters.set(parameter, form.inputs[input].value));
   if (rwewn)
     parameters.set("rwewn", rwewn);
   return `?${parameters}`;

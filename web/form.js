@@ -48,6 +48,7 @@ export class Form {
     this.outputs = {};     // name -> output
     this.radios = [];
     this.scrollBar = null;
+    this.inputs = [];      // the fields the pass reads, in the order of InputText
     const table = module.layoutTable();
     const byName = new Map(table.map((c) => [c.name, c]));
     const created = new Map([[null, {element: client, children: []}]]);
@@ -66,6 +67,7 @@ export class Form {
       for (const child of children)
         element.append(child.tabOrder >= 0 ? ordered[next++].element : child.element);
     }
+    this.inputs = module.inputFields().map((name) => this.fields[name]);
   }
 
   create(c, parent, onChange) {

@@ -200,6 +200,8 @@ EMSCRIPTEN_BINDINGS(ferrowid) {
         "inputFields", +[] { return textArray(kInputFieldNames); });
     emscripten::function("overloadStates", &overloadStates);
     emscripten::function("overloadFills", &overloadFills);
+    // The value the scroll bar stands for, which its accessible value repeats.
+    emscripten::constant("scrollBarValue", static_cast<int>(ShownValue::WFS));
     emscripten::function("radioRows", &radioRows);
     emscripten::constant("schematicWidth", kSchematicWidth);
     emscripten::constant("schematicHeight", kSchematicHeight);

@@ -9,10 +9,10 @@ export const PageViewMethods = {
     this.box = box;
     this.announcer = announcer;
     this.valueLabels = module.valueLabels();  // in the order of ShownValue
-    this.inputFields = module.inputFields();  // in the order of InputText
     this.fills = module.overloadFills();      // in the order of Overload
     this.states = module.overloadStates();
     this.narrowest = module.narrowestStretch / 100;
+    this.scrollBarValue = module.scrollBarValue;
     this.overloads = new Map();  // label name -> overload the last pass showed
     this.changes = [];
     this.shown = new Set();      // the labels whose text the pass has changed
@@ -31,7 +31,7 @@ export const PageViewMethods = {
   },
 
   inputText(input) {
-    return this.form.fields[this.inputFields[input]].value;
+    return this.form.inputs[input].value;
   },
 
   wfsTenths() {
@@ -48,7 +48,7 @@ export const PageViewMethods = {
     output.textContent = text;
     this.shown.add(name);
     this.describe(name);
-    if (name === "LabelWFS")
+    if (value === this.scrollBarValue)
       this.form.scrollBar.setValueText(text);
   },
 
