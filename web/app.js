@@ -35,10 +35,12 @@ async function loadModule(box) {
 
 async function start() {
   const box = new MessageBox(document.getElementById("box"));
-  const module = await loadModule(box);
+  // The language's number format is read while the module compiles.
+  const loading = loadModule(box);
+  let separator = decimalSeparatorOf(navigator.language);
+  const module = await loading;
   if (module === null)
     return;
-  let separator = decimalSeparatorOf(navigator.language);
   const client = document.getElementById("client");
 
   let recalculate = () => {};

@@ -91,18 +91,27 @@ export const PageViewMethods = {
 
   // A figure too wide for the room its group leaves it is drawn narrower, just enough to end
   // inside it, down to the window's narrowest stretch, and keeps every digit; the whole figure is
-  // then its hint as well. The widths are read first and written after, so the page is laid out
-  // once. A width is read in whole pixels, so a pixel more is taken for the text.
+  // then its hint as well. The text is measured in the label's font on a canvas, which needs no
+  // layout of the page while a keystroke is handled.
   fit(names) {
-    const outputs = names.map((name) => this.form.outputs[name]);
-    const widths = outputs.map((output) => output.offsetWidth + 1);
-    outputs.forEach((output, index) => {
+    this.ruler ??= document.createElement("canvas").getContext("2d");
+    for (const name of names) {
+      const output = this.form.outputs[name];
+      if (!output.dataset.font) {
+        const style = getComputedStyle(output);
+        output.dataset.font = `${style.fontSize} ${style.fontFamily}`;
+      }
+      this.ruler.font = output.dataset.font;
+      const width = this.ruler.measureText(output.textContent).width;
       const room = Number(output.dataset.room);
-      const narrowed = widths[index] > room;
-      output.style.transform = narrowed
-          ? `scaleX(${Math.max(room / widths[index], this.narrowest)})` : "";
-      output.title = narrowed ? output.textContent : "";
-    });
+      const transform = width > room ? `scaleX(${Math.max(room / width, this.narrowest)})` : "";
+      if (output.style.transform !== transform) {
+        output.style.transform = transform;
+        output.title = transform ? output.textContent : "";
+      } else if (transform) {
+        output.title = output.textContent;
+      }
+    }
   },
 
   // Every value again, once the page's font has come and the widths are its own.
