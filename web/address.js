@@ -33,17 +33,16 @@ export function addressOf(form) {
   return `?${parameters}`;
 }
 
-// Keeps the address on the design after every change, without new entries in the history; the
-// address is written once the values are shown.
+// Keeps the address on the design after every change, without new entries in the history. The
+// address is written once the changes pause for a moment, so that fast typing or a held arrow
+// spends no time on it between keystrokes.
+const kAddressDelay = 250;  // ms
+
 export function followDesign(form) {
-  let pending = false;
+  let timer = 0;
   return () => {
-    if (pending)
-      return;
-    pending = true;
-    setTimeout(() => {
-      pending = false;
-      history.replaceState(history.state, "", addressOf(form));
-    });
+    clearTimeout(timer);
+    timer = setTimeout(() => history.replaceState(history.state, "", addressOf(form)),
+                       kAddressDelay);
   };
 }

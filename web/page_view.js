@@ -15,17 +15,19 @@ export const PageViewMethods = {
     this.scrollBarValue = module.scrollBarValue;
     this.overloads = new Map();  // label name -> overload the last pass showed
     this.changes = [];
-    this.shown = new Set();      // the labels whose text the pass has changed
+    this.shown = new Set();      // the labels whose text has changed since they were fitted
+    this.fitting = false;        // a fit is asked of the next frame
   },
 
   beginPass() {
     this.changes = [];
   },
 
-  // The new texts are fitted into their rooms together, with one layout of the page. An overload
-  // that changed is said once the pass is over, all changes in one announcement.
+  // The new texts are fitted into their rooms together before the next frame is drawn, once for
+  // all the passes since the last one. An overload that changed is said once the pass is over,
+  // all changes in one announcement.
   endPass() {
-    this.fitShown();
+    this.fitBeforeFrame();
     if (this.changes.length > 0)
       this.announcer.textContent = this.changes.join("; ");
   },
@@ -66,20 +68,26 @@ export const PageViewMethods = {
 
   // Each message ends its pass: the box opens and the pass returns at once, and the open box
   // keeps the page inert until it is closed, as a message that blocked would. What the pass
-  // showed before it is fitted first.
+  // showed before it is fitted as well.
   showInformation(message) {
-    this.fitShown();
+    this.fitBeforeFrame();
     this.box.show(message);
   },
 
   showError(message) {
-    this.fitShown();
+    this.fitBeforeFrame();
     this.box.show(message, {error: true});
   },
 
-  fitShown() {
-    this.fit([...this.shown]);
-    this.shown.clear();
+  fitBeforeFrame() {
+    if (this.shown.size === 0 || this.fitting)
+      return;
+    this.fitting = true;
+    requestAnimationFrame(() => {
+      this.fitting = false;
+      this.fit([...this.shown]);
+      this.shown.clear();
+    });
   },
 
   // A value's accessible name is its caption and its value, with its state if it has one.
@@ -101,7 +109,10 @@ export const PageViewMethods = {
         const style = getComputedStyle(output);
         output.dataset.font = `${style.fontSize} ${style.fontFamily}`;
       }
-      this.ruler.font = output.dataset.font;
+      if (this.rulerFont !== output.dataset.font) {
+        this.ruler.font = output.dataset.font;
+        this.rulerFont = output.dataset.font;
+      }
       const width = this.ruler.measureText(output.textContent).width;
       const room = Number(output.dataset.room);
       const transform = width > room ? `scaleX(${Math.max(room / width, this.narrowest)})` : "";

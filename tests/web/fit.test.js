@@ -66,6 +66,8 @@ for (const [language, separator] of [["pl-PL", ","], ["en-US", "."]]) {
         await page.waitForSelector("html[data-ready=true]");
         await page.evaluate(() => document.fonts.ready);
         await page.waitForFunction(() => document.fonts.status === "loaded");
+        // The values are fitted before the next frame.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
         wrong.push(...(await misfits(page)).map((m) => `${JSON.stringify(design)}: ${m}`));
         narrowed += await page.$$eval("output", (outputs) =>
           outputs.filter((o) => o.style.transform.startsWith("scaleX")).length);
