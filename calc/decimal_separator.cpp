@@ -9,14 +9,9 @@
 #include <locale.h>
 #endif
 
-namespace {
-
-char singleByteOrPoint(const char* separator) {
-    return separator != nullptr && separator[0] != '\0' && separator[1] == '\0' ? separator[0]
-                                                                                : '.';
+char singleByteOrPoint(std::string_view separator) {
+    return separator.size() == 1 ? separator[0] : '.';
 }
-
-}  // namespace
 
 char LoadDecimalSeparator() {
 #if defined(_WIN32)
@@ -30,7 +25,8 @@ char LoadDecimalSeparator() {
     locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
     if (user == static_cast<locale_t>(0))
         return '.';
-    const char separator = singleByteOrPoint(nl_langinfo_l(RADIXCHAR, user));
+    const char* radix = nl_langinfo_l(RADIXCHAR, user);
+    const char separator = singleByteOrPoint(radix != nullptr ? radix : "");
     freelocale(user);
     return separator;
 #endif

@@ -51,6 +51,9 @@ struct Component {
     int position = 0;             // TScrollBar
 };
 
+// The window font's text height, the height of "0", at which the table's pixels hold.
+inline constexpr int kDesignTextHeight = 16;
+
 // The client area below the menu bar, exactly filled by Panel4 above and Panel1 below.
 inline constexpr int kClientWidth = 538;
 inline constexpr int kClientHeight = 527;

@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a release of the checked-out commit into one folder, release/ (FERROWID_RELEASE_DIR moves
 # it): the source tarball ferrowid-<version>.tar.gz, the Debian package, the Windows zip and
-# installer, and SHA256SUMS over them.
+# installer, the web page's folder as ferrowid-<version>-web.zip, and SHA256SUMS over them.
 #
 # The package comes from the build folder of scripts/setup.sh (FERROWID_BUILD_DIR), the Windows
-# files from scripts/windows/package.sh; both only pack when their builds are up to date. A tree
+# files from scripts/windows/package.sh and the web page's zip from scripts/web/package.sh; each
+# only packs when its build is up to date. A tree
 # with changes that are not committed is refused: the tarball holds the commit, and the programs
 # must be built from exactly that. Every file carries the commit's time, so a release made again
 # from the same commit is the same bytes (the CI stage reproducible.sh checks it).
@@ -29,6 +30,7 @@ rm -f "$build_dir"/ferrowid_*.deb
 cmake --build "$build_dir" --target package >"$build_dir/package.log" 2>&1 ||
     { cat "$build_dir/package.log"; exit 1; }
 bash "$root/scripts/windows/package.sh" >/dev/null
+web_zip=$(bash "$root/scripts/web/package.sh" | tail -n 1)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 
 rm -rf "$release"
@@ -39,6 +41,7 @@ cp "$build_dir"/ferrowid_"$version"_*.deb "$release/"
 windows=${FERROWID_WINDOWS_BUILD_DIR:-$root/build-windows}/package
 cp "$windows/ferrowid-$version-windows-x86_64.zip" \
     "$windows/ferrowid-$version-windows-x86_64-setup.exe" "$release/"
+cp "$web_zip" "$release/"
 (cd "$release" && sha256sum -- * >SHA256SUMS)
 echo "release $version in $release:"
 cat "$release/SHA256SUMS"

@@ -35,9 +35,11 @@ declare -A stage_packages=(
     [sanitizers]="clang-14 libclang-rt-14-dev"
     [fuzz]="clang-14 libclang-rt-14-dev"
     [package]="debootstrap lintian dpkg-dev reuse strip-nondeterminism"
-    [reproducible]="diffoscope strip-nondeterminism"
+    [reproducible]="diffoscope strip-nondeterminism zip"
 )
 stage_packages[web]="${stage_packages[web_build]} chromium"
+# The release holds the page too.
+stage_packages[reproducible]+=" ${stage_packages[web_build]}"
 stage_packages[windows]="${stage_packages[windows_build]} wine wine64 fonts-wine googletest xvfb
                          xauth openbox xdotool imagemagick"
 stages=(soft aarch64 sanitizers fuzz package web windows reproducible)

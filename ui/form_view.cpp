@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "layout/value_labels.h"
 #include "ui/boxes/message_box.h"
 #include "ui/controls/announcer.h"
 #include "ui/controls/auto_size_label.h"
@@ -14,29 +15,7 @@
 
 namespace {
 
-Highlight highlightOf(Overload overload) {
-    switch (overload) {
-        case Overload::Over20Percent:
-            return Highlight::clYellow;
-        case Overload::Over50Percent:
-            return Highlight::clRed;
-        case Overload::None:
-            break;
-    }
-    return Highlight::clBtnFace;
-}
-
-QString stateText(Overload overload) {
-    switch (overload) {
-        case Overload::Over20Percent:
-            return QStringLiteral("przekr. o ponad 20%");
-        case Overload::Over50Percent:
-            return QStringLiteral("przekr. o ponad 50%");
-        case Overload::None:
-            break;
-    }
-    return QStringLiteral("w normie");
-}
+QString stateText(Overload overload) { return QString::fromUtf8(overloadStateText(overload)); }
 
 }  // namespace
 
@@ -83,7 +62,7 @@ void FormView::showValue(ShownValue value, const std::string& text) {
 
 void FormView::showOverload(ShownValue value, Overload overload) {
     AutoSizeLabel& shown = *controls_.results[static_cast<std::size_t>(value)];
-    shown.setBackground(highlightColour(highlightOf(overload), shown.palette()));
+    shown.setBackground(highlightColour(overloadHighlight(overload), shown.palette()));
     overloads_[static_cast<std::size_t>(value)] = overload;
     describe(value);
 }

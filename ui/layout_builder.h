@@ -5,6 +5,7 @@
 #include <array>
 
 #include "calc/recalculation_pass.h"
+#include "layout/value_labels.h"
 
 class AutoSizeLabel;
 class QLineEdit;
@@ -12,13 +13,6 @@ class QWidget;
 class RadioGroup;
 class SchematicImage;
 class StepScrollBar;
-
-// The layout names of the labels that show the pass's values, in the order of ShownValue.
-inline constexpr std::array<const char*, kShownValueCount> kValueLabelNames{
-    "LabelWFS",    "LabelR1R3",     "LabelR2",       "LabelPR1",    "LabelPR2",
-    "LabelPR3",    "LabelTlumdB",   "LabelTlumU",    "LabelTlumP",  "LabelUwenom",
-    "LabelIwenom", "LabelUweprzep", "LabelIweprzet", "LabelPweinf", "LabelPwe0",
-};
 
 // The controls the window reads and writes, as the layout built them.
 struct FormControls {

@@ -7,10 +7,9 @@
 #include "layout/layout_table.h"
 
 // The layout's positions and sizes hold where the window font's text height, the height of its
-// line, is 16 pixels. On a screen where it measures otherwise, every stated position, size and own
-// font is scaled by measured / 16, and so is the client area, so that nothing is cut off and no
-// empty band opens.
-inline constexpr int kDesignTextHeight = 16;
+// line, is kDesignTextHeight. On a screen where it measures otherwise, every stated position, size
+// and own font is scaled by measured / kDesignTextHeight, and so is the client area, so that
+// nothing is cut off and no empty band opens.
 
 class LayoutScale {
   public:

@@ -2,38 +2,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the module, the window built from its layout table, and the recalculation
 // pass run on every change as the desktop window runs it.
+import {applyAddress, followDesign} from "./address.js";
 import {Form} from "./form.js";
+import {bindMenu, wrapTabInStandalone} from "./keyboard.js";
 import {MessageBox} from "./message_box.js";
 import {PageViewMethods} from "./page_view.js";
+import {fitToScreen} from "./screen_fit.js";
 import {drawSharpSchematic, renderLabelGlyph} from "./schematic.js";
 
-// The separator of the browser's language: a comma for Polish, a point for English. A separator
-// longer than one character gives the point, as on the desktop.
-export function decimalSeparatorOf(language) {
+// The separator's text in the browser's language: a comma for Polish, a point for English,
+// "٫" for Arabic. The module takes it as the desktop takes its locale's: one byte, or the point.
+function decimalSeparatorOf(language) {
   const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === "decimal");
-  return part && part.value.length === 1 ? part.value : ".";
+  return part ? part.value : "";
+}
+
+// Said when the module cannot load or start: an old browser, a failed download, no WebAssembly.
+const kNoModule = "Ferrowid nie może działać: przeglądarka nie wczytała lub nie uruchomiła " +
+    "modułu obliczeń (WebAssembly). Odśwież stronę albo otwórz ją w nowszej przeglądarce.";
+
+// The module, or null once the user has been told that it failed.
+async function loadModule(box) {
+  try {
+    return await createFerrowid();
+  } catch (error) {
+    console.error(error);
+    box.show(kNoModule, {error: true});
+    document.documentElement.dataset.failed = "true";
+    return null;
+  }
 }
 
 async function start() {
-  const module = await createFerrowid();
-  const separator = decimalSeparatorOf(navigator.language);
   const box = new MessageBox(document.getElementById("box"));
+  // The language's number format is read while the module compiles.
+  const loading = loadModule(box);
+  let separator = decimalSeparatorOf(navigator.language);
+  const module = await loading;
+  if (module === null)
+    return;
   const client = document.getElementById("client");
 
   let recalculate = () => {};
-  const form = new Form(module.layoutTable(), client, () => recalculate());
+  let keepAddress = () => {};
+  const form = new Form(module, client, () => {
+    recalculate();
+    keepAddress();
+  });
+  keepAddress = followDesign(form);
+  fitToScreen(module.layoutTable(), module.clientWidth, document.getElementById("Form1"),
+              document.getElementById("MainMenu1"));
+  applyAddress(form, location.search);
   form.scrollBar.show();
+  box.beforeOpen = () => form.scrollBar.cancelPress();
 
   const View = module.RecalculationView.extend("RecalculationView", PageViewMethods);
   const view = new View();
-  view.attach(form, box, document.getElementById("announcer"));
+  view.attach(module, form, box, document.getElementById("announcer"));
   const design = new module.Design();
   recalculate = () => {
     view.beginPass();
     module.recalculateDesign(design, view, separator);
     view.endPass();
   };
+  // The first pass may open a box, for a text in the address: it gives the focus back here.
+  form.scrollBar.element.focus();
   recalculate();
+  // The next pass reads and writes numbers in the new language's format, as the window does
+  // after a change of the desktop's locale.
+  window.addEventListener("languagechange", () => {
+    separator = decimalSeparatorOf(navigator.language);
+  });
   // The frame that paints the first values: the load time the benchmark measures.
   requestAnimationFrame(() => performance.mark("ferrowid-values-painted"));
 
@@ -44,35 +83,14 @@ async function start() {
     setTimeout(() => location.replace("about:blank"), 100);
   };
   const about = () => box.show(module.aboutText);
-  // The bar is one tab stop; the arrow keys move between its two commands.
-  const items = [...document.querySelectorAll("#MainMenu1 [role=menuitem]")];
-  items.forEach((item, index) => item.addEventListener("keydown", (event) => {
-    const step = {ArrowLeft: -1, ArrowRight: 1}[event.key];
-    if (!step)
-      return;
-    const next = items[(index + step + items.length) % items.length];
-    item.tabIndex = -1;
-    next.tabIndex = 0;
-    next.focus();
-    event.preventDefault();
-  }));
-  document.getElementById("Zakocz1").addEventListener("click", end);
-  document.getElementById("Oprogramie1").addEventListener("click", about);
-  document.addEventListener("keydown", (event) => {
-    if (!event.altKey || event.ctrlKey || event.metaKey || box.isOpen)
-      return;
-    const command = {KeyZ: end, KeyO: about}[event.code];
-    if (command) {
-      event.preventDefault();
-      command();
-    }
-  });
+  bindMenu(document.getElementById("MainMenu1"), {Zakocz1: end, Oprogramie1: about}, box);
+  wrapTabInStandalone(client);
 
-  form.scrollBar.element.focus();
   document.documentElement.dataset.ready = "true";
 
   module.renderLabelGlyph = renderLabelGlyph;
   await document.fonts.load('16px "Ferrowid Sans"');
+  view.fitAll();
   drawSharpSchematic(module, form.picture);
   if ("serviceWorker" in navigator)
     navigator.serviceWorker.register("sw.js");

@@ -7,12 +7,14 @@ import {ScrollBar} from "./scroll_bar.js";
 const kFontClass = {large: "large", legend: "legend", "": ""};
 const kCaptionGap = 3;     // a labelled field's caption ends this far above the field
 const kCaptionHeight = 16; // the window font's line
-const kCellHeight = 16;    // the radio group's caption row
 
-// Whether the Tab key is moving the focus just now.
+// Whether the Tab key is moving the focus just now. A Tab that left the page may never be
+// released here: a press of the pointer, or the page losing the focus, ends it as well.
 let tabbing = false;
 document.addEventListener("keydown", (event) => { tabbing = event.key === "Tab"; }, true);
-document.addEventListener("keyup", () => { tabbing = false; }, true);
+for (const ending of ["keyup", "pointerdown", "mousedown"])
+  document.addEventListener(ending, () => { tabbing = false; }, true);
+window.addEventListener("blur", () => { tabbing = false; });
 
 function place(element, c, {size = true} = {}) {
   element.classList.add("c");
@@ -37,26 +39,21 @@ function framed(element, captionText) {
   element.setAttribute("aria-labelledby", caption.id);
 }
 
-// The radio buttons share the height below the caption row; the remainder of the division is
-// split above and below them.
-function radioRows(c, count) {
-  const shared = c.height - kCellHeight - 5;
-  const rowHeight = Math.floor(shared / count);
-  const first = kCellHeight + 1 + Math.floor((shared % count) / 2);
-  return Array.from({length: count}, (_, row) => ({
-    left: 8, top: first + row * rowHeight, width: c.width - 10, height: rowHeight,
-  }));
-}
-
 export class Form {
-  constructor(table, client, onChange) {
+  // The module gives the layout table, the radio rows' places, the picture's size and the room a
+  // value keeps from its group's frame.
+  constructor(module, client, onChange) {
+    this.module = module;
     this.fields = {};      // name -> input
     this.outputs = {};     // name -> output
     this.radios = [];
     this.scrollBar = null;
+    this.inputs = [];      // the fields the pass reads, in the order of InputText
+    const table = module.layoutTable();
+    const byName = new Map(table.map((c) => [c.name, c]));
     const created = new Map([[null, {element: client, children: []}]]);
     table.forEach((c, index) => {
-      const element = this.create(c, onChange);
+      const element = this.create(c, byName.get(c.parent), onChange);
       element.style.zIndex = String(index);  // a later sibling lies over an earlier one
       created.set(c.name, {element, children: [], tabOrder: c.tabOrder});
       created.get(c.parent).children.push(created.get(c.name));
@@ -70,9 +67,10 @@ export class Form {
       for (const child of children)
         element.append(child.tabOrder >= 0 ? ordered[next++].element : child.element);
     }
+    this.inputs = module.inputFields().map((name) => this.fields[name]);
   }
 
-  create(c, onChange) {
+  create(c, parent, onChange) {
     switch (c.kind) {
       case "TPanel": {
         const panel = place(document.createElement("div"), c);
@@ -104,6 +102,8 @@ export class Form {
           label.setAttribute("aria-live", "off");
           label.setAttribute("aria-label", c.accessibleName);
           label.dataset.name = c.accessibleName;
+          // The room to its group's frame, which a figure too wide is narrowed to fit.
+          label.dataset.room = String(parent.width - c.left - this.module.valueFrameMargin);
           this.outputs[c.name] = label;
         }
         return label;
@@ -154,7 +154,7 @@ export class Form {
         group.setAttribute("role", "radiogroup");
         framed(group, c.caption);
         const items = c.items.split("\n");
-        radioRows(c, items.length).forEach((row, index) => {
+        this.module.radioRows(c.width, c.height, items.length).forEach((row, index) => {
           const item = document.createElement("label");
           item.className = "c radio-item";
           Object.assign(item.style, {
@@ -181,8 +181,8 @@ export class Form {
         const picture = document.createElement("img");
         picture.src = "schematic.jpg";
         picture.alt = c.accessibleName ?? "";
-        picture.width = 463;
-        picture.height = 199;
+        picture.width = this.module.schematicWidth;
+        picture.height = this.module.schematicHeight;
         box.append(picture);
         this.picture = picture;
         return box;

@@ -8,6 +8,7 @@ export class MessageBox {
     this.dialog = dialog;
     this.text = dialog.querySelector("#box-text");
     this.returnFocus = null;
+    this.beforeOpen = () => {};  // ends whatever input is in progress behind the box
     dialog.addEventListener("close", () => {
       const target = this.returnFocus;
       this.returnFocus = null;
@@ -20,8 +21,12 @@ export class MessageBox {
     return this.dialog.open;
   }
 
+  // A box shown while one is open replaces its text; the focus still goes back to the control
+  // that had it before the first.
   show(message, {error = false} = {}) {
-    this.returnFocus = document.activeElement;
+    this.beforeOpen();
+    if (!this.isOpen)
+      this.returnFocus = document.activeElement;
     this.text.textContent = message;
     this.dialog.classList.toggle("error", error);
     this.dialog.setAttribute("role", error ? "alertdialog" : "dialog");

@@ -4,15 +4,22 @@
 // page as the pass's view. Nothing of either is repeated in JavaScript.
 #include <emscripten/bind.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "calc/decimal_separator.h"
 #include "calc/errors.h"
 #include "calc/recalculation_pass.h"
 #include "drawing/schematic_drawing.h"
 #include "layout/about_text.h"
 #include "layout/application_title.h"
 #include "layout/full_stop.h"
+#include "layout/label_fit.h"
 #include "layout/layout_table.h"
+#include "layout/quoted_text.h"
+#include "layout/radio_rows.h"
+#include "layout/value_labels.h"
 
 namespace {
 
@@ -81,6 +88,47 @@ val layout() {
     return components;
 }
 
+template <std::size_t count>
+val textArray(const std::array<const char*, count>& texts) {
+    val array = val::array();
+    for (const char* text : texts)
+        array.call<void>("push", std::string(text));
+    return array;
+}
+
+constexpr std::array kOverloads{Overload::None, Overload::Over20Percent, Overload::Over50Percent};
+
+// What is said of each Overload, in its order.
+val overloadStates() {
+    val states = val::array();
+    for (const Overload overload : kOverloads)
+        states.call<void>("push", std::string(overloadStateText(overload)));
+    return states;
+}
+
+// The background of each Overload, in its order.
+val overloadFills() {
+    val fills = val::array();
+    for (const Overload overload : kOverloads)
+        fills.call<void>("push", std::string(highlightName(overloadHighlight(overload))));
+    return fills;
+}
+
+// The places of a radio group's `count` buttons, at the layout's text height.
+val radioRows(int groupWidth, int groupHeight, int count) {
+    val rows = val::array();
+    for (int index = 0; index < count; ++index) {
+        const Bounds row = radioRow(groupWidth, groupHeight, count, index, kDesignTextHeight);
+        val place = val::object();
+        place.set("left", row.left);
+        place.set("top", row.top);
+        place.set("width", row.width);
+        place.set("height", row.height);
+        rows.call<void>("push", place);
+    }
+    return rows;
+}
+
 // The pass's view, implemented by the page in JavaScript; enumerations cross as their numbers,
 // and an Rg choice of -1 is none.
 class PageView : public emscripten::wrapper<RecalculationView> {
@@ -109,6 +157,11 @@ class PageView : public emscripten::wrapper<RecalculationView> {
         call<void>("showInformation", message);
     }
     void showError(const std::string& message) { call<void>("showError", message); }
+    // The text's characters as a reader counts them, as the browser's text segmentation finds
+    // them, each in UTF-8.
+    std::vector<std::string> charactersOf(const std::string& text) const {
+        return emscripten::vecFromJSArray<std::string>(call<val>("charactersOf", text));
+    }
 };
 
 // The schematic drawn for a screen of the given device pixel ratio, as RGBA rows for a canvas.
@@ -132,10 +185,15 @@ val schematic(double ratio) {
 }
 
 // One pass, as the window's handler runs it: an error ends the pass and goes to the view's
-// error box, with its full stop.
+// error box, with its full stop; a text that is not a number is quoted as the window quotes it.
+// `separator` is the browser language's, in UTF-8: its one byte, or the point, as the desktop takes
+// its locale's.
 void recalculate(TDaneTlumika& design, PageView& view, const std::string& separator) {
     try {
-        recalculateDesign(design, view, separator.empty() ? '.' : separator[0]);
+        recalculateDesign(design, view, singleByteOrPoint(separator));
+    } catch (const EConvertError& error) {
+        view.showError(
+            withFullStop(EConvertError::messageAbout(quotedText(view.charactersOf(error.text())))));
     } catch (const Exception& error) {
         view.showError(withFullStop(error.message()));
     } catch (const std::exception& error) {
@@ -147,6 +205,19 @@ void recalculate(TDaneTlumika& design, PageView& view, const std::string& separa
 
 EMSCRIPTEN_BINDINGS(ferrowid) {
     emscripten::function("layoutTable", &layout);
+    emscripten::function(
+        "valueLabels", +[] { return textArray(kValueLabelNames); });
+    emscripten::function(
+        "inputFields", +[] { return textArray(kInputFieldNames); });
+    emscripten::function("overloadStates", &overloadStates);
+    emscripten::function("overloadFills", &overloadFills);
+    // The value the scroll bar stands for, which its accessible value repeats.
+    emscripten::constant("scrollBarValue", static_cast<int>(ShownValue::WFS));
+    emscripten::function("radioRows", &radioRows);
+    emscripten::constant("schematicWidth", kSchematicWidth);
+    emscripten::constant("schematicHeight", kSchematicHeight);
+    emscripten::constant("narrowestStretch", kNarrowestStretch);
+    emscripten::constant("valueFrameMargin", kValueFrameMargin);
     emscripten::constant("clientWidth", kClientWidth);
     emscripten::constant("clientHeight", kClientHeight);
     emscripten::constant("aboutText", std::string(kAboutText));

@@ -1,19 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Works offline after the first visit: every file of the page is kept at installation, and each
-// request goes to the network first and falls back to the kept copy, which it also renews.
+// Works offline after the first visit: every file of the page is kept at installation, in a
+// cache named after the build (service_worker_cache.py writes the name when the page is built).
+// Each request goes to the network first and falls back to the kept copy, so that offline the
+// loader, the module and the page always come from one build. A new build is a new worker, which
+// keeps its files whole before it takes over and then drops the old build's cache.
 const kCache = "ferrowid";
 const kFiles = [
-  "./", "style.css", "app.js", "form.js", "message_box.js", "page_view.js",
-  "schematic.js", "scroll_bar.js", "ferrowid.js", "ferrowid.wasm", "schematic.jpg", "icon.svg",
-  "icon-256.png", "FerrowidSans-Regular.woff2", "manifest.webmanifest",
+  "./", "style.css", "address.js", "app.js", "form.js", "keyboard.js", "message_box.js",
+  "page_view.js", "schematic.js", "screen_fit.js", "scroll_bar.js", "ferrowid.js", "ferrowid.wasm",
+  "schematic.jpg", "icon.svg", "icon-256.png", "FerrowidSans-Regular.woff2",
+  "manifest.webmanifest",
 ];
 
-// The files the first visit has just loaded come from the browser's cache, not again from the
-// network.
+// The files the first visit has just loaded come from the browser's cache once it has checked
+// them with the server, not again whole from the network.
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => Promise.all(kFiles.map(async (file) => {
-    const response = await fetch(file, {cache: "force-cache"});
+    const response = await fetch(file, {cache: "no-cache"});
     if (!response.ok)
       throw new Error(`${file}: ${response.status}`);
     await cache.put(file, response);
@@ -22,21 +26,22 @@ self.addEventListener("install", (event) => {
 });
 
 self.addEventListener("activate", (event) => {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil((async () => {
+    const names = await caches.keys();
+    await Promise.all(names.filter((name) => name.startsWith("ferrowid") && name !== kCache)
+        .map((name) => caches.delete(name)));
+    await self.clients.claim();
+  })());
 });
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET")
     return;
   event.respondWith((async () => {
-    const cache = await caches.open(kCache);
     try {
-      const response = await fetch(event.request);
-      if (response.ok)
-        await cache.put(event.request, response.clone());
-      return response;
+      return await fetch(event.request);
     } catch (offline) {
-      const kept = await cache.match(event.request, {ignoreSearch: true});
+      const kept = await caches.match(event.request, {cacheName: kCache, ignoreSearch: true});
       if (kept)
         return kept;
       throw offline;

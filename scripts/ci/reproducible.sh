@@ -6,9 +6,9 @@
 # and the windows stage's; up-to-date builds only pack), and its checksums must verify. Then
 # the release's source tarball is unpacked elsewhere and built once more with the README's
 # commands (and Ninja), at another time, in another time zone, with another umask and locale, without
-# ccache and without the first build's objects (only the Windows toolkit is reused): its
-# Debian package, zip and installer must be byte for byte the release's, and the picture
-# generators, run over the unpacked sources, must give the files it holds. For any file that
+# ccache and without the first build's objects (only the Windows and web toolkits are reused): its
+# Debian package, zip, installer and web page's zip must be byte for byte the release's, and the
+# picture generators, run over the unpacked sources, must give the files it holds. For any file that
 # differs, diffoscope reports what differs, and the stage fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -35,6 +35,7 @@ source=$(echo "$again"/ferrowid-*)
     cmake --build build --target package >build.log 2>&1 || { cat build.log; exit 1; }
     cmake --build build --target pictures_in_source >/dev/null
     bash scripts/windows/package.sh >/dev/null
+    bash scripts/web/package.sh >/dev/null
 )
 echo "built again from the tarball ($SECONDS s)"
 
@@ -48,7 +49,8 @@ compare() {
         different=1
     fi
 }
-for file in "$source"/build/ferrowid_*.deb "$source"/build-windows/package/ferrowid-*; do
+for file in "$source"/build/ferrowid_*.deb "$source"/build-windows/package/ferrowid-* \
+    "$source"/build-web-page/package/ferrowid-*.zip; do
     compare "$release/$(basename "$file")" "$file" "$release"
 done
 # The generators wrote their files into the unpacked resources/ anew.

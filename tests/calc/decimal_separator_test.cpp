@@ -118,3 +118,16 @@ TEST(DecimalSeparator, ConversionsIgnoreTheProcessLocale) {
 }
 
 }  // namespace
+
+// The rule every front end applies to a separator's text: the page hands the browser's in UTF-8.
+TEST(SingleByteOrPoint, OneByteOrElseThePoint) {
+    struct Case {
+        std::string_view text;
+        char separator;
+    };
+    const Case cases[] = {
+        {",", ','}, {".", '.'}, {"", '.'}, {"\xD9\xAB", '.'} /* U+066B, Arabic */, {",,", '.'},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(singleByteOrPoint(c.text), c.separator) << c.text;
+}

@@ -5,82 +5,13 @@
 // accessibility and the offline reload.
 import assert from "node:assert/strict";
 import {createRequire} from "node:module";
-import {after, before, describe, test} from "node:test";
+import {after, before, describe} from "node:test";
 
 import {launch, open, serve} from "./browser.js";
-
-// No browser step may hang a run: every test ends within a minute.
-const it = (name, body) => test(name, {timeout: 60_000}, body);
+import {caption, chooseRg, colours, focusedId, it, notANumber, openBox, press, scrollTo, typeInto}
+    from "./helpers.js";
 
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
-const notANumber = (text) => `'${text}' is not a valid floating point value.`;
-
-// The four worst-case values' backgrounds: "-" the face, "Y" yellow, "R" red.
-function colours(page) {
-  return page.evaluate(() => ["LabelUweprzep", "LabelIweprzet", "LabelPweinf", "LabelPwe0"]
-      .map((id) => {
-        const colour = getComputedStyle(document.getElementById(id)).backgroundColor;
-        return {"rgb(255, 255, 0)": "Y", "rgb(255, 0, 0)": "R"}[colour] ?? "-";
-      })
-      .join(""));
-}
-
-function caption(page, id) {
-  return page.$eval(`#${id}`, (element) => element.textContent);
-}
-
-function openBox(page) {
-  return page.evaluate(() => {
-    const box = document.getElementById("box");
-    return box.open ? {text: document.getElementById("box-text").textContent,
-                       error: box.classList.contains("error"),
-                       focus: document.activeElement.textContent} : null;
-  });
-}
-
-function focusedId(page) {
-  return page.evaluate(() => document.activeElement.id);
-}
-
-// Presses the keys in the focused control. Each box that opens is read, closed with `closeKey`
-// and the focus checked back on the control; returns the boxes' texts in order.
-async function press(page, keys, {closeKey = "Enter"} = {}) {
-  const control = await focusedId(page);
-  const boxes = [];
-  for (const key of keys) {
-    if (key.length === 1 && key.charCodeAt(0) > 0x7e)
-      await page.keyboard.sendCharacter(key);
-    else
-      await page.keyboard.press(key);
-    const box = await openBox(page);
-    if (box === null)
-      continue;
-    assert.equal(box.focus, "OK", "the box's button has the focus");
-    boxes.push(box.text);
-    await page.keyboard.press(closeKey);
-    assert.equal(await openBox(page), null, `${closeKey} closes the box`);
-    assert.equal(await focusedId(page), control, "the focus is back on the control");
-  }
-  return boxes;
-}
-
-// Focuses a field, selects its whole text and types the keys.
-async function typeInto(page, field, keys, options) {
-  await page.focus(`#${field}`);
-  await page.keyboard.down("Control");
-  await page.keyboard.press("KeyA");
-  await page.keyboard.up("Control");
-  return press(page, keys, options);
-}
-
-async function chooseRg(page, item) {
-  await page.click(`#RadioGroupRg input[value="${item}"]`);
-}
-
-async function scrollTo(page, position) {
-  await page.focus("#ScrollBarWFS");
-  await press(page, ["Home", ...Array(position - 11).fill("ArrowRight")]);
-}
 
 describe("the page under Polish", () => {
   let server, browser, page;

@@ -11,15 +11,9 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "layout/label_fit.h"
 #include "ui/controls/fitted_text.h"
 #include "ui/controls/readable_text.h"
-
-namespace {
-
-// Between the label's right edge and its parent's: the group frame's line and one pixel.
-constexpr int kFrameMargin = 2;
-
-}  // namespace
 
 AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
@@ -30,7 +24,7 @@ void AutoSizeLabel::setCaption(const QString& caption) {
 
 void AutoSizeLabel::fitToText() {
     const FittedText fitted =
-        fittedText(caption_, font(), parentWidget()->width() - x() - kFrameMargin);
+        fittedText(caption_, font(), parentWidget()->width() - x() - kValueFrameMargin);
     narrowedStretch_.reset();
     if (fitted.stretch != font().stretch())
         narrowedStretch_ = fitted.stretch;

@@ -5,9 +5,9 @@
 #include <QFont>
 #include <QString>
 
-// The narrowest a label's font is drawn, as a stretch in percent: narrower figures stop
-// reading as figures.
-inline constexpr int kNarrowestStretch = QFont::ExtraCondensed;
+#include "layout/label_fit.h"
+
+static_assert(kNarrowestStretch == QFont::ExtraCondensed);
 
 // A caption as it is drawn in a room: the text and the font's horizontal stretch.
 struct FittedText {

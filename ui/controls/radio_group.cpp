@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/radio_group.h"
 
+#include "layout/radio_rows.h"
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
     for (int index = 0; index < items.size(); ++index) {
@@ -33,15 +35,9 @@ QRadioButton* RadioGroup::button(int index) const {
 }
 
 void RadioGroup::arrangeButtons(int fontCellHeight) {
-    constexpr int kColumns = 1;
-    const int rows = (count() + kColumns - 1) / kColumns;
-    const int columnWidth = (width() - 10) / kColumns;
-    const int shared = height() - fontCellHeight - 5;
-    const int rowHeight = shared / rows;
-    const int firstTop = fontCellHeight + 1 + (shared % rows) / 2;
     for (int index = 0; index < count(); ++index) {
-        button(index)->setGeometry(8 + index / rows * columnWidth,
-                                   firstTop + index % rows * rowHeight, columnWidth, rowHeight);
+        const Bounds row = radioRow(width(), height(), count(), index, fontCellHeight);
+        button(index)->setGeometry(row.left, row.top, row.width, row.height);
     }
 }
 

@@ -19,7 +19,7 @@ class RadioGroup : public QGroupBox {
     QRadioButton* button(int index) const;
     int count() const { return static_cast<int>(buttons_.buttons().size()); }
 
-    // Shares the height below the caption among the rows, the first column 8 pixels in.
+    // Shares the height below the caption among the rows, 8 pixels in (radio_rows.h).
     void arrangeButtons(int fontCellHeight);
 
   signals:
