@@ -80,7 +80,7 @@ bool measure(const char* program, const std::string& platform, Sample& sample) {
     if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     sample.milliseconds = static_cast<double>(std::atoll(text) - start) / 1e6;
-    sample.megabytes = static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+    sample.megabytes = static_cast<double>(usage.ru_maxrss) / 1024;  // KiB on Linux, to MiB
     return true;
 }
 
@@ -124,7 +124,7 @@ bool compareOn(const std::string& platform, int runs) {
         }
     }
 
-    std::printf("%-14s %22s %20s     on %s\n", "", "first paint [ms]", "peak memory [MB]",
+    std::printf("%-14s %22s %20s     on %s\n", "", "first paint [ms]", "peak memory [MiB]",
                 platform.c_str());
     for (const Result& result : results) {
         std::printf("%-14s %22.1f %20.1f\n", result.name, median(result.milliseconds),
@@ -133,8 +133,8 @@ bool compareOn(const std::string& platform, int runs) {
     const double ratio = median(results[1].milliseconds) / median(results[0].milliseconds);
     const double extra = median(results[1].megabytes) - median(results[0].megabytes);
     std::printf(
-        "medians of %d runs each: time %.2f times the empty window (target at most 1.3), "
-        "memory %+.1f MB (target at most 10)\n\n",
+        "medians of %d runs each: time %.2f times the empty window (target at most 1.15), "
+        "memory %+.1f MiB (target at most +2)\n\n",
         runs, ratio, extra);
     return true;
 }
