@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the program against an empty Qt Widgets window, side by side in one run: the
-// time from starting the process to its first painted window, and the peak resident memory
-// by then. The two programs run in turn, each many times, and the medians are compared.
+// time from starting the process to its first painted window, the CPU time it took (which a
+// busy machine disturbs less than the wall time) and the peak resident memory by then. The two
+// programs run in turn, each many times, and the medians are compared.
 //
 //   startup_bench [runs]      (default 20)
 //
@@ -30,6 +31,7 @@ namespace {
 
 struct Sample {
     double milliseconds;
+    double cpuMilliseconds;  // user and system time: steadier than the wall time on a busy machine
     double megabytes;
 };
 
@@ -80,6 +82,8 @@ bool measure(const char* program, const std::string& platform, Sample& sample) {
     if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     sample.milliseconds = static_cast<double>(std::atoll(text) - start) / 1e6;
+    sample.cpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     sample.megabytes = static_cast<double>(usage.ru_maxrss) / 1024;  // KiB on Linux, to MiB
     return true;
 }
@@ -92,7 +96,7 @@ double median(std::vector<double> values) {
 
 struct Result {
     const char* name;
-    std::vector<double> milliseconds, megabytes;
+    std::vector<double> milliseconds, cpuMilliseconds, megabytes;
 };
 
 // The platforms to measure on: the one named, else the session's display and offscreen.
@@ -109,7 +113,7 @@ std::vector<std::string> platformsToMeasure() {
 }
 
 bool compareOn(const std::string& platform, int runs) {
-    Result results[] = {{"empty window", {}, {}}, {"ferrowid", {}, {}}};
+    Result results[] = {{"empty window", {}, {}, {}}, {"ferrowid", {}, {}, {}}};
     const char* programs[] = {EMPTY_WINDOW_PROGRAM, FERROWID_PROGRAM};
     for (int run = 0; run < runs; ++run) {
         for (int which = 0; which < 2; ++which) {
@@ -120,22 +124,24 @@ bool compareOn(const std::string& platform, int runs) {
                 return false;
             }
             results[which].milliseconds.push_back(sample.milliseconds);
+            results[which].cpuMilliseconds.push_back(sample.cpuMilliseconds);
             results[which].megabytes.push_back(sample.megabytes);
         }
     }
 
-    std::printf("%-14s %22s %20s     on %s\n", "", "first paint [ms]", "peak memory [MiB]",
-                platform.c_str());
+    std::printf("%-14s %18s %14s %20s     on %s\n", "", "first paint [ms]", "CPU [ms]",
+                "peak memory [MiB]", platform.c_str());
     for (const Result& result : results) {
-        std::printf("%-14s %22.1f %20.1f\n", result.name, median(result.milliseconds),
-                    median(result.megabytes));
+        std::printf("%-14s %18.1f %14.1f %20.1f\n", result.name, median(result.milliseconds),
+                    median(result.cpuMilliseconds), median(result.megabytes));
     }
     const double ratio = median(results[1].milliseconds) / median(results[0].milliseconds);
+    const double cpuRatio = median(results[1].cpuMilliseconds) / median(results[0].cpuMilliseconds);
     const double extra = median(results[1].megabytes) - median(results[0].megabytes);
     std::printf(
-        "medians of %d runs each: time %.2f times the empty window (target at most 1.15), "
-        "memory %+.1f MiB (target at most +2)\n\n",
-        runs, ratio, extra);
+        "medians of %d runs each: time %.2f times the empty window (target at most 1.15; CPU "
+        "time %.2f times), memory %+.1f MiB (target at most +2)\n\n",
+        runs, ratio, cpuRatio, extra);
     return true;
 }
 
