@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -71,6 +72,8 @@ struct Case {
     std::vector<Copy> copies;
     bool systemServes;
 };
+
+void PrintTo(const Case& fonts, std::ostream* out) { *out << fonts.name; }
 
 class SystemCarriedFont : public testing::TestWithParam<Case> {};
 
