@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the program against an empty Qt Widgets window, side by side in one run: the
-// time from starting the process to its first painted window, and the peak resident memory
-// by then. The two programs run in turn, each many times, and the medians are compared.
+// time from starting the process to its first painted window, the CPU time it took (which a
+// busy machine disturbs less than the wall time) and the peak resident memory by then. The
+// programs run in turn, each many times, and the medians are compared. A second yardstick, the
+// same window with one label in the window font, shows what of the difference any window that
+// shows text pays; the goals are set against the empty window.
 //
 //   startup_bench [runs]      (default 20)
 //
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +34,7 @@ namespace {
 
 struct Sample {
     double milliseconds;
+    double cpuMilliseconds;  // user and system time: steadier than the wall time on a busy machine
     double megabytes;
 };
 
@@ -80,7 +85,9 @@ bool measure(const char* program, const std::string& platform, Sample& sample) {
     if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     sample.milliseconds = static_cast<double>(std::atoll(text) - start) / 1e6;
-    sample.megabytes = static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+    sample.cpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    sample.megabytes = static_cast<double>(usage.ru_maxrss) / 1024;  // KiB on Linux, to MiB
     return true;
 }
 
@@ -92,7 +99,7 @@ double median(std::vector<double> values) {
 
 struct Result {
     const char* name;
-    std::vector<double> milliseconds, megabytes;
+    std::vector<double> milliseconds, cpuMilliseconds, megabytes;
 };
 
 // The platforms to measure on: the one named, else the session's display and offscreen.
@@ -109,10 +116,11 @@ std::vector<std::string> platformsToMeasure() {
 }
 
 bool compareOn(const std::string& platform, int runs) {
-    Result results[] = {{"empty window", {}, {}}, {"ferrowid", {}, {}}};
-    const char* programs[] = {EMPTY_WINDOW_PROGRAM, FERROWID_PROGRAM};
+    Result results[] = {
+        {"empty window", {}, {}, {}}, {"one label", {}, {}, {}}, {"ferrowid", {}, {}, {}}};
+    const char* programs[] = {EMPTY_WINDOW_PROGRAM, ONE_LABEL_WINDOW_PROGRAM, FERROWID_PROGRAM};
     for (int run = 0; run < runs; ++run) {
-        for (int which = 0; which < 2; ++which) {
+        for (std::size_t which = 0; which < std::size(programs); ++which) {
             Sample sample{};
             if (!measure(programs[which], platform, sample)) {
                 std::fprintf(stderr, "%s did not paint a window on %s\n", programs[which],
@@ -120,22 +128,28 @@ bool compareOn(const std::string& platform, int runs) {
                 return false;
             }
             results[which].milliseconds.push_back(sample.milliseconds);
+            results[which].cpuMilliseconds.push_back(sample.cpuMilliseconds);
             results[which].megabytes.push_back(sample.megabytes);
         }
     }
 
-    std::printf("%-14s %22s %20s     on %s\n", "", "first paint [ms]", "peak memory [MB]",
-                platform.c_str());
+    std::printf("%-14s %18s %14s %20s     on %s\n", "", "first paint [ms]", "CPU [ms]",
+                "peak memory [MiB]", platform.c_str());
     for (const Result& result : results) {
-        std::printf("%-14s %22.1f %20.1f\n", result.name, median(result.milliseconds),
-                    median(result.megabytes));
+        std::printf("%-14s %18.1f %14.1f %20.1f\n", result.name, median(result.milliseconds),
+                    median(result.cpuMilliseconds), median(result.megabytes));
     }
-    const double ratio = median(results[1].milliseconds) / median(results[0].milliseconds);
-    const double extra = median(results[1].megabytes) - median(results[0].megabytes);
-    std::printf(
-        "medians of %d runs each: time %.2f times the empty window (target at most 1.3), "
-        "memory %+.1f MB (target at most 10)\n\n",
-        runs, ratio, extra);
+    const Result& program = results[2];
+    const auto compareWith = [&](const Result& yardstick, const char* window, const char* targets) {
+        std::printf("  against the %s: time %.2f times (CPU time %.2f times), memory %+.1f MiB%s\n",
+                    window, median(program.milliseconds) / median(yardstick.milliseconds),
+                    median(program.cpuMilliseconds) / median(yardstick.cpuMilliseconds),
+                    median(program.megabytes) - median(yardstick.megabytes), targets);
+    };
+    std::printf("medians of %d runs each\n", runs);
+    compareWith(results[0], "empty window", " (targets: at most 1.15 times, at most +2 MiB)");
+    compareWith(results[1], "window with one label", "");
+    std::printf("\n");
     return true;
 }
 

@@ -4,12 +4,22 @@
 
 #if !defined(_WIN32)
 #include <QFontDatabase>
+#include <QResource>
+#endif
+#if FERROWID_SYSTEM_FONT_CHECK
+#include "resources/system_carried_font.h"
 #endif
 
 void addCarriedFont() {
 #if !defined(_WIN32)
+#if FERROWID_SYSTEM_FONT_CHECK
+    if (systemMapsCarriedFont())
+        return;
+#endif
     // Built in: it cannot be missing, and the family it adds is the one the window asks for.
-    QFontDatabase::addApplicationFont(
-        QStringLiteral(":/ferrowid/fonts/LiberationSans-Regular.ttf"));
+    // Given as data, it is unpacked once: added by its name, Qt would unpack it again to draw.
+    QFontDatabase::addApplicationFontFromData(
+        QResource(QStringLiteral(":/ferrowid/fonts/LiberationSans-Regular.ttf"))
+            .uncompressedData());
 #endif
 }

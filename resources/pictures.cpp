@@ -19,8 +19,10 @@ QIcon programIcon() {
     // window, decoding them and sending them to the X server.
     constexpr int kLargestWindowIconSide = 64;
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/ferrowid/icons/hicolor"), {QStringLiteral("*.png")},
-                       QDir::Files, QDirIterator::Subdirectories);
+    // The folder holds the PNG files alone; a name filter would cost a regular expression's
+    // compilation, and the library that runs it, before the first paint.
+    QDirIterator sizes(QStringLiteral(":/ferrowid/icons/hicolor"), QDir::Files,
+                       QDirIterator::Subdirectories);
     while (sizes.hasNext()) {
         const QString file = sizes.next();  // …/hicolor/32x32/apps/…png
         const int side = file.section(u'/', -3, -3).section(u'x', 0, 0).toInt();

@@ -15,7 +15,7 @@ source "$root/scripts/ci/common.sh"
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libjpeg-dev libxcb1-dev
+    qt6-base-dev libgl-dev libjpeg-dev libxcb1-dev libfontconfig-dev
     qt6-translations-l10n
 )
 if [ "$setup_for" = test ]; then

@@ -95,11 +95,8 @@ QWidget* createControl(const Component& component, QWidget* parent) {
             return createPanel(component, parent);
         case ComponentClass::TGroupBox:
             return new QGroupBox(QString::fromUtf8(component.caption), parent);
-        case ComponentClass::TLabel: {
-            auto* label = new AutoSizeLabel(parent);
-            label->setCaption(QString::fromUtf8(component.caption));
-            return label;
-        }
+        case ComponentClass::TLabel:
+            return new AutoSizeLabel(parent);  // its caption once it has its place and font
         case ComponentClass::TLabeledEdit:
             return createLabeledEdit(component, parent);
         case ComponentClass::TEdit:
@@ -204,6 +201,9 @@ FormControls buildLayout(QWidget& clientArea) {
         if (component.accessibleName != nullptr) {
             widget->setAccessibleName(QString::fromUtf8(component.accessibleName));
         }
+        // Fitted once, where it stands and in its final font: its parent is built already.
+        if (component.kind == ComponentClass::TLabel)
+            static_cast<AutoSizeLabel*>(widget)->setCaption(QString::fromUtf8(component.caption));
         named.insert(widget->objectName(), widget);
         built.push_back(widget);
     }
@@ -225,12 +225,12 @@ void scaleLayout(QWidget& clientArea) {
             widget->setFont(ownFontFor(component.font, scale));
     }
 
-    // Every control has its final font now: the labels fit their texts, the labelled fields
-    // place their caption labels and the radio buttons are arranged.
-    for (AutoSizeLabel* label : clientArea.findChildren<AutoSizeLabel*>())
-        label->fitToText();
-    for (LabeledEdit* edit : clientArea.findChildren<LabeledEdit*>())
+    // Every control has its place and final font now: the labelled fields' caption labels fit
+    // their texts where their fields put them, and the radio buttons are arranged.
+    for (LabeledEdit* edit : clientArea.findChildren<LabeledEdit*>()) {
+        edit->editLabel().fitToText();
         edit->placeEditLabel();
+    }
     for (RadioGroup* group : clientArea.findChildren<RadioGroup*>()) {
         group->arrangeButtons(measuredTextHeight(group->font()));
     }
