@@ -40,16 +40,31 @@ bool showsNothing(char32_t code) {
                        });
 }
 
-// The blocks whose letters are written right to left: Hebrew to Arabic Extended-A, their
-// presentation forms, and the right-to-left scripts of the supplementary planes.
-bool isRightToLeft(char32_t code) {
-    return inAny(code, {
-                           {0x0590, 0x08FF},
-                           {0xFB1D, 0xFDFF},
-                           {0xFE70, 0xFEFE},
-                           {0x10800, 0x10FFF},
-                           {0x1E800, 0x1EFFF},
-                       });
+// The letters written right to left: those of the blocks from Hebrew to Arabic Extended-A, their
+// presentation forms and the right-to-left scripts of the supplementary planes, less the digits
+// and number signs among them (Arabic-Indic digits, the Arabic decimal and thousands
+// separators, the Arabic comma), which a number may hold without reading right to left.
+bool isRightToLeftLetter(char32_t code) {
+    return inAny(code,
+                 {
+                     {0x0590, 0x08FF},
+                     {0xFB1D, 0xFDFF},
+                     {0xFE70, 0xFEFE},
+                     {0x10800, 0x10FFF},
+                     {0x1E800, 0x1EFFF},
+                 }) &&
+           !inAny(code,
+                  {
+                      {0x0600, 0x0605},    // number signs
+                      {0x060C, 0x060C},    // Arabic comma
+                      {0x0660, 0x066C},    // Arabic-Indic digits, decimal and thousands separators
+                      {0x06DD, 0x06DD},    // end of ayah
+                      {0x06F0, 0x06F9},    // Eastern Arabic-Indic digits
+                      {0x0890, 0x0891},    // pound and piastre marks above
+                      {0x08E2, 0x08E2},    // disputed end of ayah
+                      {0x10D30, 0x10D39},  // Hanifi Rohingya digits
+                      {0x10E60, 0x10E7E},  // Rumi numerals
+                  });
 }
 
 // Walks the UTF-8 of a character code by code. A byte that starts no valid sequence stands
@@ -117,7 +132,7 @@ std::string quotedText(const std::vector<std::string>& characters) {
                 quoted += codeOf(code);
             else
                 quoted.append(character, start, length);
-            rightToLeft = rightToLeft || isRightToLeft(code);
+            rightToLeft = rightToLeft || isRightToLeftLetter(code);
             start += length;
         }
     }

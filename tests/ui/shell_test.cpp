@@ -156,12 +156,15 @@ void ShellTest::typedTextIsQuotedAsItReads_data() {
                                                 << "zł 5";
     QTest::newRow("Hebrew, isolated") << "שלום!" << isolated.arg("שלום!");
     QTest::newRow("Arabic and digits, isolated") << "مرحبا 12" << isolated.arg("مرحبا 12");
+    QTest::newRow("Arabic-Indic digits and separator, as typed") << "١٫٥"
+                                                                 << "١٫٥";
+    QTest::newRow("Persian digits, as typed") << "۱۲"
+                                              << "۱۲";
     QTest::newRow("a right-to-left mark before 50") << "\u200F50"
                                                     << "<U+200F>50";
     QTest::newRow("a zero-width space inside") << "5\u200B0"
                                                << "5<U+200B>0";
-    QTest::newRow("a byte order mark") << QStringLiteral("\uFEFF50")
-                                       << "<U+FEFF>50";
+    QTest::newRow("a byte order mark") << QStringLiteral("\uFEFF50") << "<U+FEFF>50";
     QTest::newRow("a tab and a bell") << "5\t0\a"
                                       << "5<U+0009>0<U+0007>";
     QTest::newRow("an override that would reverse the message") << "\u202E50"
