@@ -23,12 +23,12 @@ void FocusReturn::afterCommand() {
 }
 
 void FocusReturn::giveBack() {
-    if (control_ == nullptr || !window_.isVisible())
-        return;
-    const QWidget* focused = QApplication::focusWidget();
-    if (focused != nullptr && focused != window_.menuBar())
+    if (!window_.isVisible())
         return;
     window_.menuBar()->setActiveAction(nullptr);  // no command stays highlighted
+    const QWidget* focused = QApplication::focusWidget();
+    if (control_ == nullptr || (focused != nullptr && focused != window_.menuBar()))
+        return;
     window_.activateWindow();
     control_->setFocus(Qt::OtherFocusReason);
 }

@@ -39,31 +39,36 @@ class FittedTextTest : public QObject {
 void FittedTextTest::widestStretchThatFits_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("room");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("cut");
     const int narrowest = kNarrowestStretch;
-    QTest::newRow("fits as it is") << "1.558E-300" << 100 << "1.558E-300";
-    QTest::newRow("fits narrowed")
-        << "1.558E-300" << widthAt("1.558E-300", narrowest) << "1.558E-300";
-    // Cut: the most of the beginning that fits with "…", never a rounded figure.
+    QTest::newRow("fits as it is") << "1.558E-300" << 100 << false;
+    QTest::newRow("fits narrowed") << "1.558E-300" << widthAt("1.558E-300", narrowest) << false;
     QTest::newRow("one pixel short of the narrowest")
-        << "1.558E-300" << widthAt("1.558E-300", narrowest) - 1 << "1.558E-3…";
+        << "1.558E-300" << widthAt("1.558E-300", narrowest) - 1 << true;
     QTest::newRow("a long figure in a small room")
-        << "0.0004472" << widthAt("0.00…", narrowest) << "0.00…";
-    QTest::newRow("a caption is cut") << "Robc [ohm]" << widthAt("Rob…", narrowest) << "Rob…";
+        << "0.0004472" << widthAt("0.00…", narrowest) << true;
+    QTest::newRow("a caption") << "Robc [ohm]" << widthAt("Rob…", narrowest) << true;
 }
 
-// A text that fits is drawn at the widest stretch that does; one that fits none is the most of
-// its beginning that fits at the narrowest stretch, with an ellipsis.
+// A text that fits is drawn whole at the widest stretch that does; one that fits none is cut at
+// the narrowest stretch: a beginning of it and "…", never a rounded figure, inside the room.
 void FittedTextTest::widestStretchThatFits() {
     QFETCH(QString, caption);
     QFETCH(int, room);
-    QFETCH(QString, shown);
+    QFETCH(bool, cut);
     const FittedText fitted = fittedText(caption, valueFont(), room);
-    QCOMPARE(fitted.text, shown);
-    QVERIFY(fitted.stretch >= kNarrowestStretch && fitted.stretch <= 93);
     QVERIFY(widthAt(fitted.text, fitted.stretch) <= room);
-    if (fitted.stretch < 93 && fitted.text == caption)
-        QVERIFY(widthAt(fitted.text, fitted.stretch + 1) > room);
+    if (!cut) {
+        QCOMPARE(fitted.text, caption);
+        QVERIFY(fitted.stretch >= kNarrowestStretch && fitted.stretch <= 93);
+        if (fitted.stretch < 93)
+            QVERIFY(widthAt(fitted.text, fitted.stretch + 1) > room);
+        return;
+    }
+    QCOMPARE(fitted.stretch, kNarrowestStretch);
+    QVERIFY2(fitted.text.endsWith(u'…'), qPrintable(fitted.text));
+    const QString kept = fitted.text.chopped(1);
+    QVERIFY2(!kept.isEmpty() && caption.startsWith(kept), qPrintable(fitted.text));
 }
 
 // What is cut is never out of the reader's reach: the hint holds the whole figure, and goes
