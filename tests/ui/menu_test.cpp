@@ -200,7 +200,9 @@ void MenuTest::focusReturnsAfterTheDescription() {
     }
     QCOMPARE(catcher.boxes().size(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), &control);
-    QCOMPARE(findControl<QMenuBar>(form, "MainMenu1").activeAction(), nullptr);
+    // An access key's command stays highlighted for a moment after it ran, as a clicked button
+    // stays down; then nothing is.
+    QTRY_COMPARE(findControl<QMenuBar>(form, "MainMenu1").activeAction(), nullptr);
 }
 
 QTEST_MAIN(MenuTest)
