@@ -48,26 +48,22 @@ QByteArray Describe(const QRect& seen, const QRect& expected) {
 // manager frames and places a new window, and the program may then move it again, all while
 // the machine may be busy.
 Rectangle CentredFrame(const XDisplayClient& client, XDisplayClient::WindowId window) {
-    Rectangle frame = client.frameGeometry(window);
-    for (int reading = 0; reading < 600; ++reading) {
-        if (AlmostAt(AsQRect(frame), CentredOn(client.screen(), frame)))
-            break;
-        QTest::qWait(100);
-        frame = client.frameGeometry(window);
-    }
+    Rectangle frame{};
+    // Not centred in time: the caller compares the frame as it stands and says where it is.
+    (void)QTest::qWaitFor(
+        [&] {
+            frame = client.frameGeometry(window);
+            return AlmostAt(AsQRect(frame), CentredOn(client.screen(), frame));
+        },
+        60000);
     return frame;
 }
 
-// Whether the condition comes true within a minute (or as many milliseconds as given),
-// asked every 100 ms: the deadline only bounds a hang on a busy machine.
+// Whether the condition comes true within a minute (or as many milliseconds as given): the
+// deadline only bounds a hang on a busy machine.
 template <class Condition>
 bool Eventually(Condition condition, int milliseconds = 60000) {
-    for (int reading = 0; reading < milliseconds / 100; ++reading) {
-        if (condition())
-            return true;
-        QTest::qWait(100);
-    }
-    return condition();
+    return QTest::qWaitFor(condition, milliseconds);
 }
 
 // Whether the window manager has framed the window: its frame is taller than the window, by
@@ -85,20 +81,20 @@ bool Unpainted(const Picture& picture) {
 }
 
 // The window's pixels once it has painted itself, differs from `from` where that is given, and
-// two looks 100 ms apart agree; empty if that has not happened within half a minute, however
-// busy the machine.
+// two looks in a row agree; empty if that has not happened within half a minute, however busy
+// the machine.
 Picture SettledPicture(const XDisplayClient& client, XDisplayClient::WindowId window,
                        const Picture* from = nullptr) {
     Picture picture = client.pixels(window);
-    for (int look = 0; look < 300; ++look) {
-        QTest::qWait(100);
-        Picture again = client.pixels(window);
-        const bool changed = from == nullptr || again != *from;
-        if (again == picture && changed && !Unpainted(again))
-            return again;
-        picture = std::move(again);
-    }
-    return {};
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            Picture again = client.pixels(window);
+            const bool same = again == picture;
+            picture = std::move(again);
+            return same && (from == nullptr || picture != *from) && !Unpainted(picture);
+        },
+        30000);
+    return settled ? picture : Picture();
 }
 
 // How many columns of the frame's title bar hold something drawn on it (icon, title, buttons):
