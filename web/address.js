@@ -40,9 +40,19 @@ const kAddressDelay = 250;  // ms
 
 export function followDesign(form) {
   let timer = 0;
+  let changed = 0;  // the last change's time
+  const write = () => {
+    const pause = performance.now() - changed;
+    if (pause < kAddressDelay) {
+      timer = setTimeout(write, kAddressDelay - pause);
+      return;
+    }
+    timer = 0;
+    history.replaceState(history.state, "", addressOf(form));
+  };
   return () => {
-    clearTimeout(timer);
-    timer = setTimeout(() => history.replaceState(history.state, "", addressOf(form)),
-                       kAddressDelay);
+    changed = performance.now();
+    if (!timer)
+      timer = setTimeout(write, kAddressDelay);
   };
 }

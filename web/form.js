@@ -95,7 +95,7 @@ export class Form {
         label.classList.add("label", "fill-face");
         if (kFontClass[c.font])
           label.classList.add(kFontClass[c.font]);
-        label.textContent = c.caption;
+        label.append(c.caption);  // one text node, even when empty: a pass's value replaces its text
         if (c.hint)
           label.title = c.hint;
         if (isValue) {

@@ -13,6 +13,7 @@ export const PageViewMethods = {
     this.states = module.overloadStates();
     this.narrowest = module.narrowestStretch / 100;
     this.scrollBarValue = module.scrollBarValue;
+    this.texts = new Map();      // label name -> text the last pass showed
     this.overloads = new Map();  // label name -> overload the last pass showed
     this.changes = [];
     this.shown = new Set();      // the labels whose text has changed since they were fitted
@@ -44,10 +45,16 @@ export const PageViewMethods = {
     return this.form.radios.findIndex((radio) => radio.checked);
   },
 
+  // Most keystrokes change a few of the values: a text the label already shows is left alone,
+  // so the page neither lays it out nor fits it nor tells a screen reader of it again.
   showValue(value, text) {
     const name = this.valueLabels[value];
     const output = this.form.outputs[name];
-    output.textContent = text;
+    if (this.texts.get(name) === text)
+      return;
+    this.texts.set(name, text);
+    // The label's one text node takes the new text: cheaper than a new node for every value.
+    output.firstChild.data = text;
     this.shown.add(name);
     this.describe(name);
     if (value === this.scrollBarValue)
@@ -56,13 +63,15 @@ export const PageViewMethods = {
 
   showOverload(value, overload) {
     const name = this.valueLabels[value];
+    const previous = this.overloads.get(name);
+    if (previous === overload)
+      return;
     const output = this.form.outputs[name];
     for (const fill of this.fills)
       output.classList.toggle(`fill-${fill}`, fill === this.fills[overload]);
-    const previous = this.overloads.get(name);
     this.overloads.set(name, overload);
     this.describe(name);
-    if (previous !== undefined && previous !== overload)
+    if (previous !== undefined)
       this.changes.push(`${output.dataset.name} ${this.states[overload]}`);
   },
 

@@ -18,9 +18,14 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// The blank page beside the page's folder, served the same way.
+// The blank page beside the page's folder, served the same way, and a bare field that copies
+// what is typed into a label: what any page pays for a keystroke in this browser.
 const blankFolder = mkdtempSync(join(tmpdir(), "ferrowid-blank-"));
 writeFileSync(join(blankFolder, "index.html"), "<!DOCTYPE html><title>blank</title>\n");
+writeFileSync(join(blankFolder, "field.html"), `<!DOCTYPE html><title>field</title>
+<input id="field" value="100"><div><output id="copy">100</output></div>
+<script>field.oninput = () => { copy.firstChild.data = field.value; };</script>
+`);
 
 const server = await serve(site);
 const blankServer = await serve(blankFolder);
@@ -65,43 +70,53 @@ for (const path of files) {
   }).length;
 }
 
-// Keystrokes: a digit typed into Pnad and taken back, and scroll steps, each running one pass;
-// from the key's event (its time stamp, when the browser received it) to the end of the pass
-// that it started, and from the page's first handler of the key to the same end.
-const context = await browser.createBrowserContext();
-const page = await context.newPage();
-await page.goto(server.url);
-await page.waitForSelector("html[data-ready=true]");
-await page.evaluate(() => {
-  window.keystrokeTimes = [];
-  window.handlerTimes = [];
-  let pressed = 0, handled = 0;
-  document.addEventListener("keydown", (event) => {
-    pressed = event.timeStamp;
-    handled = performance.now();
-  }, true);
-  new MutationObserver(() => {
-    if (pressed) {
-      const now = performance.now();
-      window.keystrokeTimes.push(now - pressed);
-      window.handlerTimes.push(now - handled);
-    }
-    pressed = 0;
-  }).observe(document.getElementById("LabelWFS").parentElement.parentElement,
-             {subtree: true, characterData: true, childList: true});
-});
-await page.focus("#LabeledEditPnad");
-await page.keyboard.press("End");
-for (let i = 0; i < 100; ++i) {
-  await page.keyboard.press("5");
-  await page.keyboard.press("Backspace");
+// Keystrokes: a digit typed into a field and taken back, and on the page scroll steps as well,
+// each running one pass; from the key's event (its time stamp, when the browser received it) to
+// the change of the values it brings, and from the page's first handler of the key to the same
+// change. `watched` is the element whose text the keystrokes change.
+async function keystrokes(url, field, watched, withScrollBar) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector(field);
+  await page.evaluate((watched) => {
+    window.keystrokeTimes = [];
+    window.handlerTimes = [];
+    let pressed = 0, handled = 0;
+    document.addEventListener("keydown", (event) => {
+      pressed = event.timeStamp;
+      handled = performance.now();
+    }, true);
+    new MutationObserver(() => {
+      if (pressed) {
+        const now = performance.now();
+        window.keystrokeTimes.push(now - pressed);
+        window.handlerTimes.push(now - handled);
+      }
+      pressed = 0;
+    }).observe(document.querySelector(watched),
+               {subtree: true, characterData: true, childList: true});
+  }, watched);
+  await page.focus(field);
+  await page.keyboard.press("End");
+  for (let i = 0; i < 100; ++i) {
+    await page.keyboard.press("5");
+    await page.keyboard.press("Backspace");
+  }
+  if (withScrollBar) {
+    await page.focus("#ScrollBarWFS");
+    for (let i = 0; i < 100; ++i)
+      await page.keyboard.press(i % 2 ? "ArrowLeft" : "ArrowRight");
+  }
+  const times = await page.evaluate(() => [window.keystrokeTimes, window.handlerTimes]);
+  await context.close();
+  return times;
 }
-await page.focus("#ScrollBarWFS");
-for (let i = 0; i < 100; ++i)
-  await page.keyboard.press(i % 2 ? "ArrowLeft" : "ArrowRight");
-const keystrokes = await page.evaluate(() => window.keystrokeTimes);
-const handlers = await page.evaluate(() => window.handlerTimes);
-await context.close();
+
+const [pageKeys, pageHandlers] = await keystrokes(
+    server.url, "html[data-ready=true] #LabeledEditPnad", "#Form1 .client", true);
+const [fieldKeys, fieldHandlers] =
+    await keystrokes(`${blankServer.url}field.html`, "#field", "body", false);
 
 await browser.close();
 await server.close();
@@ -112,6 +127,7 @@ console.log(`first visit: ${files.length} files, ${kb(raw)} raw, ${kb(gzip)} gzi
 console.log(`first painted values: ${median(pageLoads).toFixed(1)} ms; blank page loaded: ` +
             `${median(blankLoads).toFixed(1)} ms; ratio ${(median(pageLoads) / median(blankLoads)).toFixed(2)} ` +
             `(medians of ${runs} first visits)`);
-console.log(`keystroke to updated values: median ${median(keystrokes).toFixed(3)} ms from the ` +
-            `key event, ${median(handlers).toFixed(3)} ms from its first handler, over ` +
-            `${keystrokes.length} keystrokes`);
+const keys = (times, handlers) => `median ${median(times).toFixed(3)} ms from the key event, ` +
+    `${median(handlers).toFixed(3)} ms from its first handler, over ${times.length} keystrokes`;
+console.log(`keystroke to updated values: ${keys(pageKeys, pageHandlers)}`);
+console.log(`a bare field copying its text: ${keys(fieldKeys, fieldHandlers)}`);
