@@ -3,24 +3,16 @@
 // The design in the page's address: a link shows it, a change rewrites the address without a
 // new history entry, and an invalid text in it opens the box that typing it would, once.
 import assert from "node:assert/strict";
-import {after, before, describe} from "node:test";
+import {describe} from "node:test";
 
-import {launch, open, serve} from "./browser.js";
+import {open, serveToBrowser} from "./browser.js";
 import {caption, chooseRg, focusedId, it, notANumber, openBox, typeInto} from "./helpers.js";
 
 describe("the address", () => {
-  let server, browser;
-  before(async () => {
-    server = await serve();
-    browser = await launch("pl-PL");
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const served = serveToBrowser("pl-PL");
 
   it("a link shows its design", async () => {
-    const page = await open(browser, `${server.url}?wfs=2&robc=75&pnad=200&rg=500&rwewn=rg`);
+    const page = await open(served.browser, `${served.url}?wfs=2&robc=75&pnad=200&rg=500&rwewn=rg`);
     assert.equal(await caption(page, "LabelWFS"), "2");
     assert.equal(await caption(page, "LabelR1R3"), "279,9");
     assert.equal(await caption(page, "LabelUwenom"), "122,5");
@@ -30,7 +22,7 @@ describe("the address", () => {
   });
 
   it("a change rewrites the address, which opens the same design", async () => {
-    const page = await open(browser, server.url);
+    const page = await open(served.browser, served.url);
     const entries = await page.evaluate(() => history.length);
     await typeInto(page, "LabeledEditRobc", ["7", "5", ",", "5"]);
     await chooseRg(page, 0);
@@ -42,7 +34,7 @@ describe("the address", () => {
     assert.match(address, /rwewn=0/);
     assert.equal(await page.evaluate(() => history.length), entries, "no new history entry");
     const shown = await caption(page, "LabelR1R3");
-    const linked = await open(browser, address);
+    const linked = await open(served.browser, address);
     assert.equal(await caption(linked, "LabelR1R3"), shown);
     assert.equal(await caption(linked, "LabelWFS"), "1,2");
     await linked.close();
@@ -55,7 +47,7 @@ describe("the address", () => {
   ];
   for (const c of invalidCases) {
     it(`an invalid value opens its box once: ${c.name}`, async () => {
-      const page = await browser.newPage();
+      const page = await served.browser.newPage();
       const boxes = [];
       await page.exposeFunction("boxOpened", (text) => boxes.push(text));
       await page.evaluateOnNewDocument(() => {
@@ -65,7 +57,7 @@ describe("the address", () => {
           return showModal.call(this);
         };
       });
-      await page.goto(`${server.url}${c.search}`);
+      await page.goto(`${served.url}${c.search}`);
       await page.waitForSelector("html[data-ready=true]");
       assert.equal((await openBox(page))?.text, c.box);
       await page.keyboard.press("Enter");

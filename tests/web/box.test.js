@@ -4,9 +4,9 @@
 // pass opens one, and once it is closed the focus is back on the scroll bar. The page's clock is
 // Chromium's virtual time, which the test advances itself.
 import assert from "node:assert/strict";
-import {after, before, describe} from "node:test";
+import {describe} from "node:test";
 
-import {launch, open, serve} from "./browser.js";
+import {open, serveToBrowser} from "./browser.js";
 import {it, openBox, typeInto} from "./helpers.js";
 
 // Runs the page's timers for `milliseconds` of virtual time and returns when they have run.
@@ -29,15 +29,7 @@ async function centreOf(page, selector) {
 }
 
 describe("a box stops the scroll bar's press", () => {
-  let server, browser;
-  before(async () => {
-    server = await serve();
-    browser = await launch("pl-PL");
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const served = serveToBrowser("pl-PL");
 
   // Robc holds "x": every pass opens the error box.
   const cases = [
@@ -62,7 +54,7 @@ describe("a box stops the scroll bar's press", () => {
   ];
   for (const c of cases) {
     it(c.name, async () => {
-      const page = await open(browser, server.url);
+      const page = await open(served.browser, served.url);
       assert.equal((await typeInto(page, "LabeledEditRobc", ["x"])).length, 1);
       await c.press(page);
       const stepped = await position(page);

@@ -5,6 +5,7 @@ import {spawn} from "node:child_process";
 import {mkdtempSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
+import {after, before} from "node:test";
 import puppeteer from "puppeteer-core";
 
 // The folder scripts/web.sh builds; FERROWID_WEB_SITE names another.
@@ -72,4 +73,21 @@ export async function open(browser, url) {
   await page.goto(url);
   await page.waitForSelector("html[data-ready=true]");
   return page;
+}
+
+// The page served and a browser in `language`, shared by the tests of one suite: started before
+// its first test and ended after its last. `served.browser` and `served.url` are there once the
+// suite's tests run.
+export function serveToBrowser(language) {
+  const served = {};
+  before(async () => {
+    served.server = await serve();
+    served.url = served.server.url;
+    served.browser = await launch(language);
+  });
+  after(async () => {
+    await served.browser?.close();
+    await served.server?.close();
+  });
+  return served;
 }

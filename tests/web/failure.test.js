@@ -2,21 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A page whose module cannot load or start says so in one error box, whatever the cause.
 import assert from "node:assert/strict";
-import {after, before, describe} from "node:test";
+import {describe} from "node:test";
 
-import {launch, serve} from "./browser.js";
+import {serveToBrowser} from "./browser.js";
 import {it} from "./helpers.js";
 
 describe("a module that cannot load or start", () => {
-  let server, browser;
-  before(async () => {
-    server = await serve();
-    browser = await launch("pl-PL");
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const served = serveToBrowser("pl-PL");
 
   const cases = [
     {name: "the module's download fails", blocked: "ferrowid.wasm"},
@@ -25,7 +17,7 @@ describe("a module that cannot load or start", () => {
   ];
   for (const c of cases) {
     it(c.name, async () => {
-      const page = await browser.newPage();
+      const page = await served.browser.newPage();
       await page.setRequestInterception(true);
       page.on("request", (request) =>
         c.blocked && new URL(request.url()).pathname === `/${c.blocked}`
@@ -40,7 +32,7 @@ describe("a module that cannot load or start", () => {
           return showModal.call(this);
         };
       }, Boolean(c.noWebAssembly));
-      await page.goto(server.url);
+      await page.goto(served.url);
       await page.waitForSelector("html[data-failed=true]");
       const shown = await page.evaluate(() => ({
         boxes: window.boxes,

@@ -5,9 +5,9 @@
 // its group's frame; its accessible name and hint carry the whole figure. Under Polish and
 // English, at the narrowest and the widest WFS and for each choice of Rwewn.
 import assert from "node:assert/strict";
-import {after, before, describe} from "node:test";
+import {describe} from "node:test";
 
-import {launch, serve} from "./browser.js";
+import {serveToBrowser} from "./browser.js";
 import {it} from "./helpers.js";
 
 // The inputs that give the widest figures, with the point; the Polish page is given commas.
@@ -45,24 +45,16 @@ function misfits(page) {
 
 for (const [language, separator] of [["pl-PL", ","], ["en-US", "."]]) {
   describe(`every value inside its frame under ${language}`, () => {
-    let server, browser;
-    before(async () => {
-      server = await serve();
-      browser = await launch(language);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.close();
-    });
+    const served = serveToBrowser(language);
 
     it(`${designs.length} designs at the reader's limits`, async () => {
-      const page = await browser.newPage();
+      const page = await served.browser.newPage();
       const wrong = [];
       let narrowed = 0;
       for (const design of designs) {
         const local = Object.fromEntries(Object.entries(design).map(
             ([key, value]) => [key, key === "wfs" ? value : value.replace(".", separator)]));
-        await page.goto(`${server.url}?${new URLSearchParams(local)}`);
+        await page.goto(`${served.url}?${new URLSearchParams(local)}`);
         await page.waitForSelector("html[data-ready=true]");
         await page.evaluate(() => document.fonts.ready);
         await page.waitForFunction(() => document.fonts.status === "loaded");

@@ -4,9 +4,9 @@
 // five tab stops, Tab round them only in the installed app's window, the caret a click places,
 // and the scroll bar's wheel and buttons.
 import assert from "node:assert/strict";
-import {after, before, describe} from "node:test";
+import {describe} from "node:test";
 
-import {launch, open, serve} from "./browser.js";
+import {open, serveToBrowser} from "./browser.js";
 import {caption, focusedId, it, openBox, typeInto} from "./helpers.js";
 
 // A key as a keyboard layout gives it: `code` is the physical key, `key` the layout's letter.
@@ -29,15 +29,7 @@ const activeName = (page) => page.evaluate(() => document.activeElement.id ||
                                                  document.activeElement.tagName);
 
 describe("keys", () => {
-  let server, browser;
-  before(async () => {
-    server = await serve();
-    browser = await launch("pl-PL");
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const served = serveToBrowser("pl-PL");
 
   // The page's end is recorded rather than taken.
   const accessKeyCases = [
@@ -51,7 +43,7 @@ describe("keys", () => {
   ];
   for (const c of accessKeyCases) {
     it(`access keys: ${c.layout}`, async () => {
-      const page = await open(browser, server.url);
+      const page = await open(served.browser, served.url);
       await page.evaluate(() => {
         window.ended = false;
         window.close = () => { window.ended = true; };
@@ -67,7 +59,7 @@ describe("keys", () => {
   }
 
   it("the five controls are the tab stops, and the menu is none", async () => {
-    const page = await open(browser, server.url);
+    const page = await open(served.browser, served.url);
     const visited = [];
     for (let i = 0; i < 4; ++i) {
       await page.keyboard.press("Tab");
@@ -87,13 +79,13 @@ describe("keys", () => {
   });
 
   it("in the installed app's window Tab goes round the five", async () => {
-    const page = await browser.newPage();
+    const page = await served.browser.newPage();
     await page.evaluateOnNewDocument(() => {
       const matchMedia = window.matchMedia.bind(window);
       window.matchMedia = (query) => query === "(display-mode: standalone)"
           ? {matches: true, media: query, addEventListener() {}} : matchMedia(query);
     });
-    await page.goto(server.url);
+    await page.goto(served.url);
     await page.waitForSelector("html[data-ready=true]");
     await page.focus("#EditRg");
     await page.keyboard.press("Tab");
@@ -106,7 +98,7 @@ describe("keys", () => {
   });
 
   it("the menu: F10 enters it, the arrows move, Escape leaves it for the control", async () => {
-    const page = await open(browser, server.url);
+    const page = await open(served.browser, served.url);
     await page.focus("#LabeledEditPnad");
     await page.keyboard.press("F10");
     assert.equal(await focusedId(page), "Zakocz1");
@@ -126,7 +118,7 @@ describe("keys", () => {
   });
 
   it("a click after a Tab that left the page places the caret", async () => {
-    const page = await open(browser, server.url);
+    const page = await open(served.browser, served.url);
     await page.focus("#EditRg");
     // The Tab's release goes to the browser, not to the page.
     await page.keyboard.down("Tab");
@@ -141,7 +133,7 @@ describe("keys", () => {
   });
 
   it("the scroll bar: one step per notch, and only the main button presses it", async () => {
-    const page = await open(browser, server.url);
+    const page = await open(served.browser, served.url);
     const bar = await (await page.$("#ScrollBarWFS .trough")).boundingBox();
     await page.mouse.move(bar.x + 10, bar.y + bar.height / 2);
     await page.mouse.wheel({deltaY: 100});

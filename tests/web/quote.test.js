@@ -5,9 +5,9 @@
 // 200 characters (as a reader counts them) by its first and last 100; the box wraps a long word
 // instead of scrolling sideways.
 import assert from "node:assert/strict";
-import {after, before, describe} from "node:test";
+import {before, describe} from "node:test";
 
-import {launch, open, serve} from "./browser.js";
+import {open, serveToBrowser} from "./browser.js";
 import {it, notANumber, openBox} from "./helpers.js";
 
 // Puts the text in Robc at once, as a paste does, and returns the box it opens.
@@ -22,15 +22,10 @@ async function paste(page, text) {
 }
 
 describe("a box quotes a typed text", () => {
-  let server, browser, page;
+  const served = serveToBrowser("pl-PL");
+  let page;
   before(async () => {
-    server = await serve();
-    browser = await launch("pl-PL");
-    page = await open(browser, server.url);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+    page = await open(served.browser, served.url);
   });
 
   const long = "początek" + "7".repeat(300) + "koniec";

@@ -8,9 +8,9 @@ import assert from "node:assert/strict";
 import {mkdirSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
-import {after, before, describe} from "node:test";
+import {before, describe} from "node:test";
 
-import {launch, open, serve} from "./browser.js";
+import {open, serveToBrowser} from "./browser.js";
 import {caption, it, typeInto} from "./helpers.js";
 
 const screenshots = process.env.FERROWID_WEB_SCREENSHOTS ?? join(tmpdir(), "ferrowid-screens");
@@ -50,23 +50,15 @@ const screens = [
 ];
 
 describe("the window on a touch screen", () => {
-  let server, browser;
-  before(async () => {
-    server = await serve();
-    browser = await launch("pl-PL");
-    mkdirSync(screenshots, {recursive: true});
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const served = serveToBrowser("pl-PL");
+  before(() => mkdirSync(screenshots, {recursive: true}));
 
   for (const screen of screens) {
     it(screen.name, async () => {
-      const page = await browser.newPage();
+      const page = await served.browser.newPage();
       await page.setViewport({width: screen.width, height: screen.height, deviceScaleFactor: 2,
                               isMobile: true, hasTouch: true});
-      await page.goto(server.url);
+      await page.goto(served.url);
       await page.waitForSelector("html[data-ready=true]");
       await page.evaluate(() => document.fonts.ready);
       const shown = await measure(page);
