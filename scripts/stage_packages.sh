@@ -26,7 +26,7 @@
 # scripts/web.sh and scripts/windows/package.sh, install) and of its tests.
 declare -A stage_packages=(
     [web_build]="emscripten nodejs libgmp-dev libmpfr-dev gcc make m4 dpkg-dev cmake ninja-build
-                 python3 python3-fonttools python3-brotli fonts-liberation2"
+                 python3 python3-fonttools python3-brotli fonts-liberation2 node-jsdom"
     [windows_build]="g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
                      libjpeg62-turbo-dev cmake ninja-build nasm perl ccache dpkg-dev xz-utils nsis
                      zip strip-nondeterminism"

@@ -41,7 +41,13 @@ async function start() {
   const module = await loading;
   if (module === null)
     return;
-  const client = document.getElementById("client");
+  // The live window is built beside the one written into the page, and takes its place before
+  // the next frame, with the same values.
+  const snapshot = document.getElementById("client");
+  const client = snapshot.cloneNode(false);
+  client.removeAttribute("inert");
+  delete client.dataset.snapshot;
+  client.append(document.getElementById("announcer"));
 
   let recalculate = () => {};
   let keepAddress = () => {};
@@ -50,8 +56,9 @@ async function start() {
     keepAddress();
   });
   keepAddress = followDesign(form);
-  fitToScreen(module.layoutTable(), module.clientWidth, document.getElementById("Form1"),
-              document.getElementById("MainMenu1"));
+  snapshot.replaceWith(client);
+  fitToScreen(document.getElementById("Form1"), document.getElementById("MainMenu1"),
+              module.clientWidth);
   applyAddress(form, location.search);
   form.scrollBar.show();
   box.beforeOpen = () => form.scrollBar.cancelPress();
@@ -73,8 +80,12 @@ async function start() {
   window.addEventListener("languagechange", () => {
     separator = decimalSeparatorOf(navigator.language);
   });
-  // The frame that paints the first values: the load time the benchmark measures.
-  requestAnimationFrame(() => performance.mark("ferrowid-values-painted"));
+  // The frame that paints the first values, unless the window written into the page showed them
+  // already: the load time the benchmark measures.
+  requestAnimationFrame(() => {
+    if (performance.getEntriesByName("ferrowid-values-painted").length === 0)
+      performance.mark("ferrowid-values-painted");
+  });
 
   // The menu: "Zakończ" ends the program, "O programie" shows the description.
   const end = () => {

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Ferrowid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the window into the built page: the controls the page's own script builds from the
+// module's layout table, showing the values of the first pass of a first visit, with numbers
+// written with a comma. The browser paints it with the page, before the module has come; the
+// page then puts the live window in its place, with the same values. The snapshot takes no input
+// (inert), and it is not shown where the live window will differ (style.css, index.html).
+//
+//   NODE_PATH=/usr/share/nodejs node prerender.mjs <site>     (jsdom from Debian's node-jsdom)
+import {readFileSync, writeFileSync} from "node:fs";
+import {createRequire} from "node:module";
+import {join} from "node:path";
+import {pathToFileURL} from "node:url";
+import vm from "node:vm";
+
+const site = process.argv[2];
+const {JSDOM} = createRequire(import.meta.url)("jsdom");
+const page = join(site, "index.html");
+const dom = new JSDOM(readFileSync(page, "utf8"));
+const {window} = dom;
+const {document} = window;
+// What the page's scripts reach for at load; nothing is animated or fitted at build time.
+Object.assign(globalThis, {window, document, requestAnimationFrame: () => 0});
+
+vm.runInThisContext(readFileSync(join(site, "ferrowid.js"), "utf8"));
+const module = await globalThis.createFerrowid({wasmBinary: readFileSync(join(site, "ferrowid.wasm"))});
+const {Form} = await import(pathToFileURL(join(site, "form.js")));
+const {PageViewMethods} = await import(pathToFileURL(join(site, "page_view.js")));
+
+const client = document.getElementById("client");
+const form = new Form(module, client, () => {});
+const noBox = {
+  show(message) {
+    throw new Error(`the first pass of a first visit opened a box: ${message}`);
+  },
+};
+const View = module.RecalculationView.extend("SnapshotView", PageViewMethods);
+const view = new View();
+view.attach(module, form, noBox, document.getElementById("announcer"));
+view.beginPass();
+module.recalculateDesign(new module.Design(), view, ",");
+view.endPass();
+
+// The state the page's script gave as properties is written as the attributes that show it.
+for (const input of client.querySelectorAll("input")) {
+  if (input.type === "radio")
+    input.toggleAttribute("checked", input.checked);
+  else
+    input.setAttribute("value", input.value);
+}
+client.setAttribute("inert", "");
+client.dataset.snapshot = "";
+client.dataset.clientWidth = String(module.clientWidth);
+writeFileSync(page, dom.serialize());
