@@ -39,6 +39,13 @@ function framed(element, captionText) {
   element.setAttribute("aria-labelledby", caption.id);
 }
 
+// The schematic for every device pixel ratio it is carried drawn for: the browser takes the one
+// for its screen, before the module has come.
+export function pictureSet(ratios) {
+  return ["schematic.jpg 1x", ...ratios.map((ratio) => `schematic-${ratio}x.png ${ratio}x`)]
+      .join(", ");
+}
+
 export class Form {
   // The module gives the layout table, the radio rows' places, the picture's size and the room a
   // value keeps from its group's frame.
@@ -180,6 +187,7 @@ export class Form {
         box.classList.add("image");
         const picture = document.createElement("img");
         picture.src = "schematic.jpg";
+        picture.srcset = pictureSet(this.module.pictureRatios());
         picture.alt = c.accessibleName ?? "";
         picture.width = this.module.schematicWidth;
         picture.height = this.module.schematicHeight;

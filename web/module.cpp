@@ -164,6 +164,18 @@ class PageView : public emscripten::wrapper<RecalculationView> {
     }
 };
 
+// The device pixel ratios of most phones and screens, for which the page carries the schematic
+// drawn beforehand (schematic-<ratio>x.png), so that it is sharp before the module has come. At
+// a ratio of 1 it shows the window's own picture; at any other ratio the module draws it.
+constexpr std::array kPictureRatios{1.25, 1.5, 1.75, 2.0, 3.0};
+
+val pictureRatios() {
+    val ratios = val::array();
+    for (const double ratio : kPictureRatios)
+        ratios.call<void>("push", ratio);
+    return ratios;
+}
+
 // The schematic drawn for a screen of the given device pixel ratio, as RGBA rows for a canvas.
 val schematic(double ratio) {
     const Raster raster = drawSchematic(ratio);
@@ -226,4 +238,5 @@ EMSCRIPTEN_BINDINGS(ferrowid) {
     emscripten::class_<RecalculationView>("RecalculationView").allow_subclass<PageView>("PageView");
     emscripten::function("recalculateDesign", &recalculate);
     emscripten::function("drawSchematic", &schematic);
+    emscripten::function("pictureRatios", &pictureRatios);
 }

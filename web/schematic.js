@@ -1,14 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// On a screen whose device pixel ratio is not 1 the schematic is drawn anew by the module at that
-// ratio, rather than the picture enlarged; the labels' glyphs come from the page's font.
+// The schematic is sharp on every screen: at a device pixel ratio that the page carries it drawn
+// for, the browser takes that file from the picture's srcset, also when the ratio changes; at
+// any other ratio, or when the file cannot be had (offline at a new ratio), the module draws it
+// anew at that ratio, rather than the picture enlarged, its labels' glyphs from the page's font.
 export function drawSharpSchematic(module, picture) {
-  const redraw = () => {
+  const carried = new Set([1, ...module.pictureRatios()]);
+  const files = picture.srcset;
+  let drawn = "";  // the module's drawing, while it is shown
+  const show = (sources, url = "") => {
+    picture.srcset = sources;
+    if (drawn)
+      URL.revokeObjectURL(drawn);
+    drawn = url;
+  };
+  const draw = () => {
     const ratio = window.devicePixelRatio;
-    if (ratio === 1) {
-      picture.src = "schematic.jpg";
-      return;
-    }
     const drawing = module.drawSchematic(ratio);
     const canvas = document.createElement("canvas");
     canvas.width = drawing.width;
@@ -16,12 +23,20 @@ export function drawSharpSchematic(module, picture) {
     canvas.getContext("2d").putImageData(
         new ImageData(new Uint8ClampedArray(drawing.pixels), drawing.width, drawing.height), 0, 0);
     canvas.toBlob((blob) => {
-      const old = picture.src;
-      picture.src = URL.createObjectURL(blob);
-      if (old.startsWith("blob:"))
-        URL.revokeObjectURL(old);
+      const url = URL.createObjectURL(blob);
+      show(`${url} ${ratio}x`, url);
     });
   };
+  const redraw = () => {
+    if (!carried.has(window.devicePixelRatio))
+      draw();
+    else if (picture.srcset !== files)
+      show(files);
+  };
+  picture.addEventListener("error", () => {
+    if (picture.srcset === files)
+      draw();
+  });
   redraw();
   // The ratio changes with the browser's zoom and when the window moves to another screen.
   const watch = () => {

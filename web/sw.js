@@ -34,12 +34,21 @@ self.addEventListener("activate", (event) => {
   })());
 });
 
+// The schematic drawn for one device pixel ratio: only the screen's own is fetched, and kept
+// as well once it has been, for offline.
+const isPicture = (request) => /\/schematic-[\d.]+x\.png$/.test(new URL(request.url).pathname);
+
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET")
     return;
   event.respondWith((async () => {
     try {
-      return await fetch(event.request);
+      const response = await fetch(event.request);
+      if (response.ok && isPicture(event.request)) {
+        const copy = response.clone();
+        event.waitUntil(caches.open(kCache).then((cache) => cache.put(event.request, copy)));
+      }
+      return response;
     } catch (offline) {
       const kept = await caches.match(event.request, {cacheName: kCache, ignoreSearch: true});
       if (kept)

@@ -262,19 +262,73 @@ describe("the page under English", () => {
   });
 });
 
-describe("a screen of device pixel ratio 2", () => {
-  it("the schematic is drawn anew at twice its pixels and shown at its own size", async () => {
+describe("the schematic, sharp at every device pixel ratio", () => {
+  // At a ratio the page carries it drawn for, the browser takes that file before the module has
+  // come; at another ratio the module draws it. Either way it has the screen's pixels and is
+  // shown at its own size.
+  const cases = [
+    {ratio: 2, source: /\/schematic-2x\.png$/, pixels: [926, 398]},
+    {ratio: 3, source: /\/schematic-3x\.png$/, pixels: [1389, 597]},
+    {ratio: 1.1, source: /^blob:/, pixels: [509, 219]},
+  ];
+  for (const c of cases) {
+    it(`at ${c.ratio}`, async () => {
+      const server = await serve();
+      const browser = await launch("pl-PL", {deviceScaleFactor: c.ratio});
+      try {
+        const page = await open(browser, server.url);
+        await page.waitForFunction((source) => new RegExp(source).test(
+            document.querySelector("#Image1 img").currentSrc), {}, c.source.source);
+        const picture = await page.$eval("#Image1 img", async (img) => {
+          await img.decode();
+          const r = img.getBoundingClientRect();
+          const shown = await createImageBitmap(await (await fetch(img.currentSrc)).blob());
+          return {pixels: [shown.width, shown.height], shown: [r.width, r.height]};
+        });
+        assert.deepEqual(picture, {pixels: c.pixels, shown: [463, 199]});
+      } finally {
+        await browser.close();
+        await server.close();
+      }
+    });
+  }
+
+  // The files are the module's drawing as this browser draws it with the page's font. A
+  // browser's text may come out a pixel apart from another's; a change of the drawing moves far
+  // more (tests/web/draw_schematic_pictures.js draws the files again).
+  it("every file the page carries is the module's drawing", async () => {
     const server = await serve();
-    const browser = await launch("pl-PL", {deviceScaleFactor: 2});
+    const browser = await launch("pl-PL");
     try {
       const page = await open(browser, server.url);
-      await page.waitForFunction(() => document.querySelector("#Image1 img").src.startsWith("blob:"));
-      const picture = await page.$eval("#Image1 img", async (img) => {
-        await img.decode();
-        const r = img.getBoundingClientRect();
-        return {natural: [img.naturalWidth, img.naturalHeight], shown: [r.width, r.height]};
+      const files = await page.evaluate(async () => {
+        const module = await createFerrowid();
+        module.renderLabelGlyph = (await import("./schematic.js")).renderLabelGlyph;
+        await document.fonts.load('16px "Ferrowid Sans"');
+        return Promise.all(module.pictureRatios().map(async (ratio) => {
+          const drawing = module.drawSchematic(ratio);
+          const file = await createImageBitmap(
+              await (await fetch(`schematic-${ratio}x.png`)).blob());
+          const canvas = new OffscreenCanvas(file.width, file.height);
+          const context = canvas.getContext("2d");
+          context.drawImage(file, 0, 0);
+          const pixels = context.getImageData(0, 0, file.width, file.height).data;
+          let differing = 0;
+          for (let i = 0; i < pixels.length && file.width === drawing.width; i += 4) {
+            if (pixels[i] !== drawing.pixels[i] || pixels[i + 1] !== drawing.pixels[i + 1] ||
+                pixels[i + 2] !== drawing.pixels[i + 2]) {
+              ++differing;
+            }
+          }
+          return {ratio, size: [file.width, file.height],
+                  drawn: [drawing.width, drawing.height],
+                  share: differing / (file.width * file.height)};
+        }));
       });
-      assert.deepEqual(picture, {natural: [926, 398], shown: [463, 199]});
+      for (const file of files) {
+        assert.deepEqual(file.size, file.drawn, `schematic-${file.ratio}x.png`);
+        assert.ok(file.share < 0.002, `schematic-${file.ratio}x.png: ${file.share} of it differs`);
+      }
     } finally {
       await browser.close();
       await server.close();
