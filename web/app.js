@@ -21,9 +21,24 @@ function decimalSeparatorOf(language) {
 const kNoModule = "Ferrowid nie może działać: przeglądarka nie wczytała lub nie uruchomiła " +
     "modułu obliczeń (WebAssembly). Odśwież stronę albo otwórz ją w nowszej przeglądarce.";
 
+// The module's loader, ferrowid.js, which the page adds as it goes live (index.html).
+function loaderLoaded() {
+  const loader = document.getElementById("loader");
+  return new Promise((resolve, reject) => {
+    const failed = () => reject(new Error("ferrowid.js did not load"));
+    if (typeof createFerrowid === "function")
+      resolve();
+    else if (loader.dataset.failed)
+      failed();
+    loader.addEventListener("load", resolve);
+    loader.addEventListener("error", failed);
+  });
+}
+
 // The module, or null once the user has been told that it failed.
 async function loadModule(box) {
   try {
+    await loaderLoaded();
     return await createFerrowid();
   } catch (error) {
     console.error(error);

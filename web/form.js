@@ -188,6 +188,8 @@ export class Form {
         const picture = document.createElement("img");
         picture.src = "schematic.jpg";
         picture.srcset = pictureSet(this.module.pictureRatios());
+        // The largest thing the first paint shows: fetched before the scripts.
+        picture.setAttribute("fetchpriority", "high");
         picture.alt = c.accessibleName ?? "";
         picture.width = this.module.schematicWidth;
         picture.height = this.module.schematicHeight;

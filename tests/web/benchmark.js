@@ -38,8 +38,12 @@ async function firstVisit(url, until) {
   const page = await context.newPage();
   await page.goto(url, {waitUntil: "load"});
   const milliseconds = await page.evaluate(until);
-  await page.evaluate(() => navigator.serviceWorker.getRegistration().then(
-      (registration) => registration && navigator.serviceWorker.ready));
+  // The page goes live after its first paint, and then registers its worker.
+  if (await page.$("#Form1")) {
+    await page.waitForSelector("html[data-ready=true]");
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration());
+    await page.evaluate(() => navigator.serviceWorker.ready);
+  }
   await context.close();
   return milliseconds;
 }
