@@ -13,8 +13,16 @@
 void addCarriedFont() {
 #if !defined(_WIN32)
 #if FERROWID_SYSTEM_FONT_CHECK
-    if (systemMapsCarriedFont())
+    const SystemCarriedFont system = systemCarriedFont();
+    if (system.alone)
         return;
+    // Beside another version of the family, the system's copy is added as the application's
+    // font, which Qt prefers to the system's faces of the same family and style, as it would the
+    // unpacked one. Added by its path, it is mapped, not read.
+    if (!system.file.isEmpty()) {
+        QFontDatabase::addApplicationFont(system.file);
+        return;
+    }
 #endif
     // Built in: it cannot be missing, and the family it adds is the one the window asks for.
     // Given as data, it is unpacked once: added by its name, Qt would unpack it again to draw.

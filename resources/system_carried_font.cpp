@@ -36,26 +36,33 @@ struct FontSetDeleter {
 
 }  // namespace
 
-bool systemMapsCarriedFont() {
+SystemCarriedFont systemCarriedFont() {
     const std::unique_ptr<FcPattern, PatternDeleter> wanted(
         FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kCarriedFamily, FC_WEIGHT, FcTypeInteger,
                        FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger, FC_SLANT_ROMAN, nullptr));
     const std::unique_ptr<FcObjectSet, ObjectSetDeleter> asked(
         FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
     if (!wanted || !asked)
-        return false;
+        return {};
     // The configuration Qt's font database reads: its first use loads it for both.
     const std::unique_ptr<FcFontSet, FontSetDeleter> faces(
         FcFontList(nullptr, wanted.get(), asked.get()));
-    if (!faces || faces->nfont == 0)
-        return false;
+    if (!faces)
+        return {};
+    SystemCarriedFont found;
+    int others = 0;
     for (int i = 0; i < faces->nfont; ++i) {
         FcChar8* path = nullptr;
         int index = 0;
-        if (FcPatternGetString(faces->fonts[i], FC_FILE, 0, &path) != FcResultMatch ||
-            FcPatternGetInteger(faces->fonts[i], FC_INDEX, 0, &index) != FcResultMatch ||
-            index != 0 || !isCarriedFontFile(reinterpret_cast<const char*>(path)))
-            return false;
+        if (found.file.isEmpty() &&
+            FcPatternGetString(faces->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
+            FcPatternGetInteger(faces->fonts[i], FC_INDEX, 0, &index) == FcResultMatch &&
+            index == 0 && isCarriedFontFile(reinterpret_cast<const char*>(path))) {
+            found.file = QString::fromLocal8Bit(reinterpret_cast<const char*>(path));
+        } else {
+            ++others;
+        }
     }
-    return true;
+    found.alone = !found.file.isEmpty() && others == 0;
+    return found;
 }

@@ -201,13 +201,17 @@ FormControls buildLayout(QWidget& clientArea) {
         if (component.accessibleName != nullptr) {
             widget->setAccessibleName(QString::fromUtf8(component.accessibleName));
         }
-        // Fitted once, where it stands and in its final font: its parent is built already.
-        if (component.kind == ComponentClass::TLabel)
-            static_cast<AutoSizeLabel*>(widget)->setCaption(QString::fromUtf8(component.caption));
         named.insert(widget->objectName(), widget);
         built.push_back(widget);
     }
     scaleLayout(clientArea);
+    // Each label takes its caption once it stands in its place and has its final font: fitted
+    // there once, and not at a size and in a font it will never have.
+    for (std::size_t index = 0; index < built.size(); ++index) {
+        const Component& component = layoutTable()[index];
+        if (component.kind == ComponentClass::TLabel)
+            builtAs<AutoSizeLabel>(built, index)->setCaption(QString::fromUtf8(component.caption));
+    }
     chainTabStops(named);
     FormControls controls = typedControls(built);
     for (AutoSizeLabel* value : controls.results)
@@ -223,6 +227,13 @@ void scaleLayout(QWidget& clientArea) {
         widget->setGeometry(scale(component.bounds));
         if (component.font != OwnFont::None)
             widget->setFont(ownFontFor(component.font, scale));
+        // A label fits its caption where it stands now, in its font now; its parent, earlier
+        // in the table, is placed already.
+        if (component.kind == ComponentClass::TLabel) {
+            auto* label = static_cast<AutoSizeLabel*>(widget);
+            if (!label->caption().isEmpty())
+                label->fitToText();
+        }
     }
 
     // Every control has its place and final font now: the labelled fields' caption labels fit

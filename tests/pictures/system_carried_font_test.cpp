@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system's copy of the window font stands in for the carried one only where it is the very
-// same file, and the only regular face of the family: else the window could be drawn in another
-// version of the font.
+// same file; it serves as it is only where it is the only regular face of the family, else the
+// window could be drawn in another version of the font.
 #include "resources/system_carried_font.h"
 
 #include <fontconfig/fontconfig.h>
@@ -41,9 +41,8 @@ QByteArray copyOfCarriedFont(Copy copy) {
 class FontFolder {
   public:
     explicit FontFolder(const std::vector<Copy>& copies) : saved_(FcConfigReference(nullptr)) {
-        const QDir folder(fonts_.path());
         for (std::size_t i = 0; i < copies.size(); ++i) {
-            QFile file(folder.filePath(QStringLiteral("copy%1.ttf").arg(i)));
+            QFile file(pathOf(i));
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(copyOfCarriedFont(copies[i]));
         }
@@ -56,6 +55,9 @@ class FontFolder {
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(fonts.constData()));
         FcConfigSetCurrent(config);
         FcConfigDestroy(config);  // the current configuration keeps its own reference
+    }
+    QString pathOf(std::size_t copy) const {
+        return QDir(fonts_.path()).filePath(QStringLiteral("copy%1.ttf").arg(copy));
     }
     ~FontFolder() {
         FcConfigSetCurrent(saved_);
@@ -70,24 +72,29 @@ class FontFolder {
 struct Case {
     const char* name;
     std::vector<Copy> copies;
-    bool systemServes;
+    int sameCopy;  // the index of the copy found as the carried file, or -1
+    bool alone;
 };
 
 void PrintTo(const Case& fonts, std::ostream* out) { *out << fonts.name; }
 
-class SystemCarriedFont : public testing::TestWithParam<Case> {};
+class CarriedFontOnSystem : public testing::TestWithParam<Case> {};
 
-TEST_P(SystemCarriedFont, ServesOnlyAsTheSameFileAndTheOnlyOne) {
+TEST_P(CarriedFontOnSystem, FindsOnlyTheSameFileAndTellsWhetherItIsTheOnlyOne) {
     const FontFolder folder(GetParam().copies);
-    EXPECT_EQ(systemMapsCarriedFont(), GetParam().systemServes);
+    const SystemCarriedFont found = systemCarriedFont();
+    const int same = GetParam().sameCopy;
+    EXPECT_EQ(found.file, same < 0 ? QString() : folder.pathOf(static_cast<std::size_t>(same)));
+    EXPECT_EQ(found.alone, GetParam().alone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Copies, SystemCarriedFont,
-    testing::Values(Case{"NoneInstalled", {}, false}, Case{"TheSame", {Copy::Same}, true},
-                    Case{"AnotherBuild", {Copy::OtherChecksum}, false},
-                    Case{"AnotherLength", {Copy::OtherSize}, false},
-                    Case{"TheSameBesideAnother", {Copy::Same, Copy::OtherChecksum}, false}),
+    Copies, CarriedFontOnSystem,
+    testing::Values(Case{"NoneInstalled", {}, -1, false}, Case{"TheSame", {Copy::Same}, 0, true},
+                    Case{"AnotherBuild", {Copy::OtherChecksum}, -1, false},
+                    Case{"AnotherLength", {Copy::OtherSize}, -1, false},
+                    Case{"TheSameBesideAnother", {Copy::Same, Copy::OtherChecksum}, 0, false},
+                    Case{"AnotherBesideTheSame", {Copy::OtherSize, Copy::Same}, 1, false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

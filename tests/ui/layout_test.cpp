@@ -11,7 +11,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 
+#include "layout/label_fit.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
 #include "ui/controls/auto_size_label.h"
@@ -58,6 +60,7 @@ class LayoutTest : public QObject {
     void panelsFillTheClientArea();
     void everythingInsideItsParent();
     void captionsClearTheirValues();
+    void captionsFitWhereTheyStand();
     void fieldsAndButtonsDoNotCollide();
     void highlightCoversExactlyTheText();
     void widestValuesShowWhole_data();
@@ -215,6 +218,33 @@ void LayoutTest::captionsClearTheirValues() {
 
 // EditRg lies on the third row, right of that button's text; the captions of the two fields
 // sit above them; the large WFS figure stays above the scroll bar.
+// Every caption label is fitted in the font it is drawn in and to the room where it stands:
+// whole, and narrowed only as far as that room needs (the small legend needs no narrowing).
+void LayoutTest::captionsFitWhereTheyStand() {
+    TForm1 form;
+    const auto widthIn = [](const QFont& font, int stretch, const QString& text) {
+        QFont stretched = font;
+        stretched.setStretch(stretch);
+        return QFontMetrics(stretched).size(Qt::TextSingleLine, text).width();
+    };
+    for (const AutoSizeLabel* label : form.centralWidget()->findChildren<AutoSizeLabel*>()) {
+        const auto named = [&](const char* name) { return label->objectName() == name; };
+        if (std::ranges::any_of(kValueLabelNames, named))
+            continue;  // their figures are checked in widestValuesShowWhole
+        const int room = label->parentWidget()->width() - label->x() - kValueFrameMargin;
+        const int shown = label->shownFont().stretch();
+        const QString at = QStringLiteral("%1 at stretch %2 in %3 px")
+                               .arg(label->objectName())
+                               .arg(shown)
+                               .arg(room);
+        QVERIFY2(label->text() == label->caption(), qPrintable(at));
+        QVERIFY2(widthIn(label->font(), shown, label->caption()) <= room, qPrintable(at));
+        if (shown != label->font().stretch()) {
+            QVERIFY2(widthIn(label->font(), shown + 1, label->caption()) > room, qPrintable(at));
+        }
+    }
+}
+
 void LayoutTest::fieldsAndButtonsDoNotCollide() {
     TForm1 form;
     const auto& group = findControl<RadioGroup>(form, "RadioGroupRg");
