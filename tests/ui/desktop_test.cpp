@@ -97,6 +97,22 @@ Picture SettledPicture(const XDisplayClient& client, XDisplayClient::WindowId wi
     return settled ? picture : Picture();
 }
 
+// Where two pictures of a window `width` pixels wide differ, for a failure's message.
+QString DifferingArea(const Picture& expected, const Picture& actual, int width) {
+    if (expected.size() != actual.size())
+        return QStringLiteral("the pictures differ in size");
+    QRect area;
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+        if (actual[at] != expected[at])
+            area |= QRect(int(at) % width, int(at) / width, 1, 1);
+    }
+    return QStringLiteral("the pictures differ within %1,%2 %3x%4")
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height());
+}
+
 // How many columns of the frame's title bar hold something drawn on it (icon, title, buttons):
 // in each row, whatever differs from the row's most common colour, the bar's own.
 int DrawnColumnsOfTheTitleBar(const XDisplayClient& client, XDisplayClient::WindowId window) {
@@ -271,28 +287,51 @@ void DesktopTest::qtOptionsChangeNothing() {
     QVERIFY2(!desktop.name().isEmpty(), "Xvfb or openbox did not start");
     const XDisplayClient& client = desktop.client();
 
-    Picture pictures[2];
-    QRect frames[2];
-    for (int run = 0; run < 2; ++run) {
+    // A window is pictured once it holds the keyboard focus, as a window the user works in
+    // shows its focused control. A picture may still be taken before the program has drawn
+    // that focus, on a busy machine: so the window with the options is given until it looks like
+    // the first, and where it never does, a second window without the options is given until it
+    // looks like the one with them. Only a window that the options change fails both.
+    struct Shown {
+        Picture picture;
+        QRect frame;
+        int width = 0;       // the window's, without its frame
+        bool alike = false;  // the picture became the one it was given to match
+        bool gone = false;   // the window went once the program was ended
+    };
+    const auto show = [&](const QStringList& arguments, const Picture* match) {
+        Shown shown;
         QProcess program;
         const StoppedAtEnd stopped(program);
-        desktop.startProgram(program, run == 0 ? QStringList() : options);
+        desktop.startProgram(program, arguments);
         const auto windows = desktop.waitForWindows("Ferrowid", 1);
-        QVERIFY2(!windows.empty(), "no window titled Ferrowid");
-        frames[run] = AsQRect(CentredFrame(client, windows.front()));
-        pictures[run] = SettledPicture(client, windows.front());
-        QVERIFY2(!pictures[run].empty(), "the window did not paint itself");
+        if (windows.empty() || !desktop.focus(windows.front()))
+            return shown;
+        const XDisplayClient::WindowId window = windows.front();
+        shown.frame = AsQRect(CentredFrame(client, window));
+        shown.width = client.geometry(window).width;
+        if (match != nullptr) {
+            shown.alike = QTest::qWaitFor([&] { return client.pixels(window) == *match; }, 30000);
+        }
+        shown.picture = shown.alike ? *match : SettledPicture(client, window);
         program.kill();
         program.waitForFinished();
-        // The next run starts on an empty desktop.
-        QTRY_VERIFY(client.windowsTitled("Ferrowid").empty());
+        // The next window comes up on an empty desktop.
+        shown.gone =
+            QTest::qWaitFor([&] { return client.windowsTitled("Ferrowid").empty(); }, 30000);
+        return shown;
+    };
+    const Shown plain = show({}, nullptr);
+    QVERIFY2(!plain.picture.empty() && plain.gone, "the window did not come up, paint or go");
+    const Shown withOptions = show(options, &plain.picture);
+    QVERIFY2(!withOptions.picture.empty() && withOptions.gone,
+             "the window with the options did not come up, paint or go");
+    QCOMPARE(withOptions.frame, plain.frame);
+    if (!withOptions.alike) {
+        const Shown again = show({}, &withOptions.picture);
+        QVERIFY2(again.alike,
+                 qPrintable(DifferingArea(withOptions.picture, again.picture, plain.width)));
     }
-    QCOMPARE(frames[1], frames[0]);
-    QCOMPARE(pictures[1].size(), pictures[0].size());
-    std::size_t differing = 0;
-    for (std::size_t at = 0; at < pictures[0].size(); ++at)
-        differing += pictures[1][at] != pictures[0][at] ? 1 : 0;
-    QCOMPARE(differing, std::size_t{0});
 }
 
 void DesktopTest::windowFitsTheScreen_data() {
