@@ -39,6 +39,22 @@ ensure_packages() {
     fi
 }
 
+# Every installed package with its version, one "name:arch version" a line, sorted: what a build
+# compiles against. Written before the first compile and compared at the end of a test run.
+installed_packages() {
+    dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package} ${Version}\n' |
+        awk '$1 ~ /^.i/ { print $2, $3 }' | LC_ALL=C sort
+}
+
+# Names every package installed, removed or upgraded since the list in the given file (as
+# installed_packages writes it), one a line; prints nothing when nothing moved.
+packages_moved_since() {
+    LC_ALL=C join -a 1 -a 2 -e - -o 0,1.2,2.2 "$1" <(installed_packages) |
+        awk '$2 == "-" { print "installed: " $1 " " $3; next }
+             $3 == "-" { print "removed: " $1 " " $2; next }
+             $2 != $3 { print "changed: " $1 " " $2 " -> " $3 }'
+}
+
 # A package's version as dpkg-query's field (Version or source:Version) gives it: the installed
 # package's, or else the one apt would install, so that a toolkit's key is known before its
 # packages are installed and asking for it installs nothing.
