@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Ferrowid needs on Debian 12, then configures and builds. Sourced by run.sh, which
 # sets setup_for=run: only what building and running the program needs, and only the program;
-# and by test.sh and screenshot.sh: everything, tests, benchmarks and the CI stages' tools too.
-# Uses sudo for the system steps when not run as root.
+# and by test.sh and screenshot.sh: everything, tests, benchmarks and every CI stage's tools too,
+# in one install before the first compile, so that no later install can upgrade a library or
+# header under objects already built. Uses sudo for the system steps when not run as root.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -26,13 +27,16 @@ if [ "$setup_for" = test ]; then
         xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
         libx11-dev libxtst-dev libxrandr-dev
     )
+    source "$root/scripts/stage_packages.sh"
+    # shellcheck disable=SC2206 # lists of package names
+    for stage in "${stages[@]}"; do packages+=(${stage_packages[$stage]}); done
 fi
 ensure_packages "${packages[@]}"
 
 if [ "$setup_for" = run ]; then
     cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DFERROWID_GUI=ON -DBUILD_TESTING=OFF -DFERROWID_BENCH=OFF >/dev/null
-    cmake --build "$build_dir" --target ferrowid
+    build_against_installed native "$build_dir" --target ferrowid
     return 0
 fi
 
@@ -55,4 +59,7 @@ fi
 # The options stated, so that a build directory configured otherwise by hand still tests all.
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DFERROWID_GUI=ON -DBUILD_TESTING=ON -DFERROWID_BENCH=ON >/dev/null
-cmake --build "$build_dir"
+# What is installed when the first compile starts; scripts/test.sh fails at its end when any
+# package was installed, removed or upgraded since.
+installed_packages >"$build_dir/installed-at-first-compile"
+build_against_installed native "$build_dir"

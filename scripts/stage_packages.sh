@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Ferrowid developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by scripts/test.sh and the commands that build one stage's product alone: the one
-# table of what each stage installs.
+# Sourced by scripts/setup.sh and the commands that build one stage's product alone: the one
+# table of what each stage needs installed. The test command's set-up installs every stage's
+# packages in one go before its first compile; the stages and toolkits install nothing.
 #
-# The stages in the order they run, with what each installs beyond the native tests' packages
-# (its toolkit's too: the stage scripts and toolkits install nothing), what it needs root for
-# beyond installing, and what it keeps in ~/.cache/ferrowid between runs.
+# The stages in the order they run, with what each needs beyond the native tests' packages (its
+# toolkit's too), what it needs root for beyond installing, and what it keeps in
+# ~/.cache/ferrowid between runs.
 #
 # stage      | proves                                              | root for         | cache
 # soft       | the MPFR emulation passes calc's tests and golden   | -                | -

@@ -16,7 +16,7 @@ prefix=$(bash "$root/scripts/web/toolkit.sh" | tail -n 1)
 cmake -S "$root" -B "$root/build-web-page" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten.cmake" -DFERROWID_WEB_TOOLKIT="$prefix" \
     -DFERROWID_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$root/build-web-page"
+build_against_installed web "$root/build-web-page"
 site=$root/build-web-page/web/site
 if [ "${1:-}" = --build-only ]; then
     echo "$site"

@@ -46,13 +46,89 @@ installed_packages() {
         awk '$1 ~ /^.i/ { print $2, $3 }' | LC_ALL=C sort
 }
 
-# Names every package installed, removed or upgraded since the list in the given file (as
-# installed_packages writes it), one a line; prints nothing when nothing moved.
-packages_moved_since() {
-    LC_ALL=C join -a 1 -a 2 -e - -o 0,1.2,2.2 "$1" <(installed_packages) |
+# Names every package installed, removed or upgraded between two lists of "name version" lines,
+# each sorted, one a line; prints nothing when both hold the same.
+versions_moved() {
+    LC_ALL=C join -a 1 -a 2 -e - -o 0,1.2,2.2 "$1" "$2" |
         awk '$2 == "-" { print "installed: " $1 " " $3; next }
              $3 == "-" { print "removed: " $1 " " $2; next }
              $2 != $3 { print "changed: " $1 " " $2 " -> " $3 }'
+}
+
+# Names every package installed, removed or upgraded since the list in the given file (as
+# installed_packages writes it).
+packages_moved_since() {
+    versions_moved "$1" <(installed_packages)
+}
+
+# A release's record of what its builds used (as Debian's .buildinfo does): the version's line,
+# then "kind/package version" a line, sorted, from each build folder's built-with record. The
+# arguments: the version, then the native, Windows and web build folders.
+buildinfo() {
+    local version=$1 kind
+    shift
+    echo "# Ferrowid $version: the packages its builds used, as kind/package version"
+    for kind in native windows web; do
+        sed "s|^|$kind/|" "$1/built-with"
+        shift
+    done | LC_ALL=C sort
+}
+
+# The packages whose files go into a build's bytes, by kind of build: compilers, the C and C++
+# libraries, the libraries linked in, and the tools that generate, pack and compress. A toolkit's
+# key stands for the sources it was built from.
+declare -A build_packages=(
+    [native]="gcc-12 g++-12 cpp-12 binutils libc6-dev libgcc-12-dev libstdc++-12-dev linux-libc-dev
+              qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev libfontconfig-dev libfreetype-dev
+              libgl-dev libxcb1-dev cmake ninja-build pkg-config dpkg-dev fonts-liberation2"
+    [windows]="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+               mingw-w64-x86-64-dev qt6-base-dev-tools cmake ninja-build nsis zip
+               strip-nondeterminism"
+    [web]="emscripten nodejs cmake ninja-build python3-fonttools python3-brotli fonts-liberation2
+           node-jsdom zip strip-nondeterminism"
+)
+
+# The versions of one kind's build packages, "name version" a line, sorted; the Windows and web
+# builds add their toolkit's key.
+build_package_versions() {
+    local kind=$1 package version
+    {
+        for package in ${build_packages[$kind]}; do
+            version=$(dpkg-query -W -f='${db:Status-Abbrev}${Version}' "$package" 2>/dev/null) || true
+            [[ $version == ?i* ]] && version=${version:3} || version=none
+            echo "$package $version"
+        done
+        if [ "$kind" != native ]; then
+            echo "$kind-toolkit $(bash "$root/scripts/$kind/toolkit.sh" --key | tail -n 1)"
+        fi
+    } | LC_ALL=C sort
+}
+
+# Builds in a build folder (the kind of build, the folder, then cmake --build's arguments)
+# against the packages installed now, and records their versions in the folder's built-with
+# file. A package upgrade brings headers and libraries with their older file times, so Ninja
+# would keep objects made against the old ones: where the folder was built against other
+# versions, or unknown ones, it says which moved and builds from clean.
+build_against_installed() {
+    local kind=$1 dir=$2
+    shift 2
+    local record=$dir/built-with now moved
+    now=$(build_package_versions "$kind")
+    if [ -f "$record" ]; then
+        moved=$(versions_moved "$record" <(echo "$now"))
+        if [ -n "$moved" ]; then
+            echo "$dir was built against other packages; it is built again from clean:" >&2
+            echo "$moved" >&2
+            cmake --build "$dir" --target clean >/dev/null || return
+        fi
+    elif [ -f "$dir/.ninja_log" ]; then
+        echo "$dir holds a build against unknown packages; it is built again from clean" >&2
+        cmake --build "$dir" --target clean >/dev/null || return
+    fi
+    rm -f "$record"
+    # Called in a condition, the function runs without errexit: a failed build must still stop it.
+    cmake --build "$dir" "$@" || return
+    echo "$now" >"$record"
 }
 
 # A package's version as dpkg-query's field (Version or source:Version) gives it: the installed
@@ -79,7 +155,7 @@ package_version() {
 
 # The toolkit scripts' shared steps (scripts/windows/toolkit.sh, scripts/web/toolkit.sh): each
 # builds once into <cache>/<key>, the key a hash of everything that shapes the toolkit, and its
-# packages are those of its stage in scripts/test.sh's table.
+# packages are those of its stage in scripts/stage_packages.sh.
 
 # The key of the given lines, the name the prefix and a cache of it go by.
 toolkit_key() {

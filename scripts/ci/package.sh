@@ -22,7 +22,7 @@ if [ -z "${FERROWID_DEB:-}" ]; then
     reuse --root "$root" lint >"$build_dir/reuse.log" || { cat "$build_dir/reuse.log"; exit 1; }
     echo "reuse lint passed ($SECONDS s)"
     rm -f "$build_dir"/ferrowid_*.deb
-    cmake --build "$build_dir" --target package >"$build_dir/package.log" 2>&1 ||
+    build_against_installed native "$build_dir" --target package >"$build_dir/package.log" 2>&1 ||
         { cat "$build_dir/package.log"; exit 1; }
     FERROWID_DEB=$(ls "$build_dir"/ferrowid_*.deb)
     echo "built $(basename "$FERROWID_DEB") ($SECONDS s)"

@@ -9,7 +9,9 @@
 # ccache and without the first build's objects (only the Windows and web toolkits are reused): its
 # Debian package, zip, installer and web page's zip must be byte for byte the release's, and the
 # picture generators, run over the unpacked sources, must give the files it holds. For any file that
-# differs, diffoscope reports what differs, and the stage fails.
+# differs, diffoscope reports what differs, and the stage fails. The rebuild must have used the
+# packages the release's buildinfo names: where one moved, the stage names it rather than
+# comparing bytes that were bound to differ.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -38,6 +40,23 @@ source=$(echo "$again"/ferrowid-*)
     bash scripts/web/package.sh >/dev/null
 )
 echo "built again from the tarball ($SECONDS s)"
+
+# The README's commands record nothing: the rebuild used what is installed now.
+build_package_versions native >"$source/build/built-with"
+build_package_versions windows >"$source/build-windows/built-with"
+build_package_versions web >"$source/build-web-page/built-with"
+buildinfo_file=$(basename "$release"/ferrowid-*.buildinfo)
+version=${buildinfo_file#ferrowid-}
+version=${version%.buildinfo}
+moved=$(versions_moved <(grep -v '^#' "$release/$buildinfo_file") \
+    <(buildinfo "$version" "$source/build" "$source/build-windows" "$source/build-web-page" |
+        grep -v '^#'))
+if [ -n "$moved" ]; then
+    echo "The rebuild used other packages than the release (ferrowid-$version.buildinfo):" >&2
+    echo "$moved" >&2
+    exit 1
+fi
+echo "the rebuild used the packages the release's buildinfo names"
 
 different=0
 compare() {

@@ -4,11 +4,13 @@
 // slow 4G, simulated) and its desktop preset, each run `runs` times in Debian's Chromium, headless,
 // with the page served from 127.0.0.1; prints the medians of the four scores and of the figures
 // the performance score is made of.
-//   node tests/web/lighthouse.js [runs]     (the folder scripts/web.sh builds, or FERROWID_WEB_SITE)
+//   node tests/web/lighthouse/lighthouse.js [runs]   (the folder scripts/web.sh builds, or
+//   FERROWID_WEB_SITE), after npm ci here and in tests/web: Lighthouse is installed apart, as only
+//   this benchmark needs it.
 import lighthouse from "lighthouse";
 import desktopConfig from "lighthouse/core/config/desktop-config.js";
 
-import {launch, serve} from "./browser.js";
+import {launch, serve} from "../browser.js";
 
 const runs = Number(process.argv[2] ?? 5);
 const median = (values) => {
