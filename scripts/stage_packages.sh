@@ -38,7 +38,7 @@ declare -A stage_packages=(
     [package]="debootstrap lintian dpkg-dev reuse strip-nondeterminism"
     [reproducible]="diffoscope strip-nondeterminism zip"
 )
-stage_packages[web]="${stage_packages[web_build]} chromium"
+stage_packages[web]="${stage_packages[web_build]} chromium poppler-utils"
 # The release holds the page too.
 stage_packages[reproducible]+=" ${stage_packages[web_build]}"
 stage_packages[windows]="${stage_packages[windows_build]} wine wine64 fonts-wine googletest xvfb

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the module, the window built from its layout table, and the recalculation
 // pass run on every change as the desktop window runs it.
-import {applyAddress, followDesign} from "./address.js";
+import {addressOf, applyAddress, followDesign} from "./address.js";
 import {Form} from "./form.js";
 import {bindMenu, wrapTabInStandalone} from "./keyboard.js";
 import {MessageBox} from "./message_box.js";
@@ -46,6 +46,21 @@ async function loadModule(box) {
     document.documentElement.dataset.failed = "true";
     return null;
   }
+}
+
+// A print carries the design's address below the window, so that the sheet leads back to it: the
+// design the controls hold now, which the address bar takes a moment after a change.
+function keepAddressForPrint(form) {
+  const address = document.createElement("p");
+  address.className = "print-address";
+  address.setAttribute("aria-hidden", "true");
+  document.getElementById("Form1").after(address);
+  const write = () => {
+    address.textContent = new URL(addressOf(form) + location.hash, location.href).href;
+  };
+  window.addEventListener("beforeprint", write);
+  matchMedia("print").addEventListener("change", write);
+  write();
 }
 
 async function start() {
@@ -111,6 +126,7 @@ async function start() {
   const about = () => box.show(module.aboutText);
   bindMenu(document.getElementById("MainMenu1"), {Zakocz1: end, Oprogramie1: about}, box);
   wrapTabInStandalone(client);
+  keepAddressForPrint(form);
 
   document.documentElement.dataset.ready = "true";
 

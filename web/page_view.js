@@ -71,6 +71,7 @@ export const PageViewMethods = {
       output.classList.toggle(`fill-${fill}`, fill === this.fills[overload]);
     this.overloads.set(name, overload);
     this.describe(name);
+    this.printedState(output).textContent = this.states[overload];
     if (previous !== undefined)
       this.changes.push(`${output.dataset.name} ${this.states[overload]}`);
   },
@@ -107,6 +108,19 @@ export const PageViewMethods = {
       this.fit([...this.shown]);
       this.shown.clear();
     });
+  },
+
+  // A worst-case value's state in words, beside its group, that a print shows so that a grey-scale
+  // sheet still says which value is overloaded; a screen reader has it in the value's name.
+  printedState(output) {
+    if (output.nextElementSibling?.classList.contains("print-state"))
+      return output.nextElementSibling;
+    const state = document.createElement("span");
+    state.className = "print-state";
+    state.setAttribute("aria-hidden", "true");
+    state.style.top = output.style.top;
+    output.after(state);
+    return state;
   },
 
   // A value's accessible name is its caption and its value, with its state if it has one.
