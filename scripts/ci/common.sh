@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Ferrowid developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the CI stages: the repository root, root rights for installs, and packages. The
-# stages' own packages are listed and installed by scripts/test.sh, which runs them.
+# stages' own packages are listed in scripts/stage_packages.sh; the test command installs them.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 can_be_root() {
@@ -79,7 +79,7 @@ package_version() {
 
 # The toolkit scripts' shared steps (scripts/windows/toolkit.sh, scripts/web/toolkit.sh): each
 # builds once into <cache>/<key>, the key a hash of everything that shapes the toolkit, and its
-# packages are those of its stage in scripts/test.sh's table.
+# packages are those of its stage in scripts/stage_packages.sh's table.
 
 # The key of the given lines, the name the prefix and a cache of it go by.
 toolkit_key() {

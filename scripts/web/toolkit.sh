@@ -11,7 +11,7 @@
 # <cache>/web-toolkit/<hash>.log, with the CPU seconds it took at its end. With --cached it only
 # prints the prefix if it is built already, and otherwise fails without building. With --key it
 # only prints the key, the name a cache of the prefix goes by, and installs nothing. The packages
-# it builds with are the web stage's in scripts/test.sh.
+# it builds with are the web stage's in scripts/stage_packages.sh.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../ci/common.sh"
 

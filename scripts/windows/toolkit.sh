@@ -13,7 +13,7 @@
 # --fetch it only does the part that needs apt (packages, the patched sources), so that the
 # build itself can then run in the background beside other stages' package installs. With --key
 # it only prints the key, the name a cache of the prefix goes by, and installs nothing. The
-# packages it builds with are the windows stage's in scripts/test.sh.
+# packages it builds with are the windows stage's in scripts/stage_packages.sh.
 #
 # Static, not shared: users get one ferrowid.exe that imports only Windows' own DLLs, with no Qt
 # DLLs or plugin folders to ship beside it and none to go missing.
