@@ -19,7 +19,7 @@ ELSEWHERE = re.compile(r"^(build[^/]*|release|man|share|licences|corpus-copy|~|\
 BUILT = {"ferrowid.js"}
 # Kinds of file that a bare name in a document means as one of the tree's own.
 SOURCE_SUFFIXES = (".cpp", ".h", ".js", ".mjs", ".py", ".sh", ".cmake", ".md", ".nsi")
-SKIPPED_FOLDERS = {".git"}
+SKIPPED_FOLDERS = {".git", "node_modules"}
 
 
 def tree_files(root):
