@@ -1,14 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Ferrowid developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails when a source file lies in no row of README.md's layout table, includes a header of a
+# Fails when a source file lies in no row of CONTRIBUTING.md's layout table, includes a header of a
 # folder that its row does not let it use, or names another folder's header without its folder.
 #   cmake -D ROOT=<source tree> -P layer_dependencies.cmake
 cmake_minimum_required(VERSION 3.25)
 
-file(READ "${ROOT}/README.md" readme)
+file(READ "${ROOT}/CONTRIBUTING.md" readme)
 string(FIND "${readme}" "\n## Layout\n" start)
 if(start EQUAL -1)
-    message(FATAL_ERROR "README.md has no Layout section")
+    message(FATAL_ERROR "CONTRIBUTING.md has no Layout section")
 endif()
 string(SUBSTRING "${readme}" ${start} -1 layout)
 string(REPLACE ";" "," layout "${layout}")  # a semicolon would split a row of CMake's lists
@@ -47,7 +47,7 @@ foreach(row IN LISTS rows)
     endforeach()
 endforeach()
 if(row_count EQUAL 0)
-    message(FATAL_ERROR "README.md's layout table has no rows")
+    message(FATAL_ERROR "CONTRIBUTING.md's layout table has no rows")
 endif()
 
 # The row that covers a path from the top of the tree: a file pattern before its folder, and
@@ -131,7 +131,7 @@ endforeach()
 
 if(faults)
     list(JOIN faults "\n  " report)
-    message(FATAL_ERROR "Includes against README.md's layout table:\n  ${report}")
+    message(FATAL_ERROR "Includes against CONTRIBUTING.md's layout table:\n  ${report}")
 endif()
 list(LENGTH sources checked)
-message(STATUS "${checked} files follow README.md's layout table")
+message(STATUS "${checked} files follow CONTRIBUTING.md's layout table")

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Ferrowid developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the CI stages: the repository root, root rights for installs, and packages. The
-# stages' own packages are listed and installed by scripts/test.sh, which runs them.
+# stages' own packages are listed in scripts/stage_packages.sh; the test command installs them.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 can_be_root() {

@@ -28,7 +28,7 @@ if [ -z "${FERROWID_DEB:-}" ]; then
     echo "built $(basename "$FERROWID_DEB") ($SECONDS s)"
     dpkg-deb --field "$FERROWID_DEB" Depends
 
-    # lintian: no errors and no warnings (the README explains the remaining remarks).
+    # lintian: no errors and no warnings (docs/packaging.md explains the remaining remarks).
     lintian --fail-on error,warning "$FERROWID_DEB"
     echo "lintian passed ($SECONDS s)"
 

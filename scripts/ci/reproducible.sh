@@ -4,7 +4,7 @@
 # CI stage: the release, and the same commit giving the same bytes. scripts/release.sh makes the
 # release folder from the first build, the one the tests ran (the package stage's build folder
 # and the windows stage's; up-to-date builds only pack), and its checksums must verify. Then
-# the release's source tarball is unpacked elsewhere and built once more with the README's
+# the release's source tarball is unpacked elsewhere and built once more with CONTRIBUTING.md's
 # commands (and Ninja), at another time, in another time zone, with another umask and locale, without
 # ccache and without the first build's objects (only the Windows and web toolkits are reused): its
 # Debian package, zip, installer and web page's zip must be byte for byte the release's, and the
@@ -31,8 +31,9 @@ source=$(echo "$again"/ferrowid-*)
     export LC_ALL=pl_PL.UTF-8 TZ=Pacific/Kiritimati CCACHE_DISABLE=1
     unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
     cd "$source"
-    # The README's commands with the picture generators, and Ninja as for the first build: the
-    # generator decides the folder each compile runs in, which the debug information records.
+    # CONTRIBUTING.md's build commands with the picture generators, and Ninja as for the first
+    # build: the generator decides the folder each compile runs in, which the debug information
+    # records.
     cmake -S . -B build -G Ninja -DFERROWID_PICTURE_TOOLS=ON >/dev/null
     cmake --build build --target package >build.log 2>&1 || { cat build.log; exit 1; }
     cmake --build build --target pictures_in_source >/dev/null
