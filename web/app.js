@@ -81,10 +81,11 @@ async function start() {
 
   let recalculate = () => {};
   let keepAddress = () => {};
+  // The build's files, the pictures among them, are in this script's folder.
   const form = new Form(module, client, () => {
     recalculate();
     keepAddress();
-  });
+  }, new URL(".", import.meta.url).pathname);
   keepAddress = followDesign(form);
   snapshot.replaceWith(client);
   fitToScreen(document.getElementById("Form1"), document.getElementById("MainMenu1"),

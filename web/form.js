@@ -39,18 +39,20 @@ function framed(element, captionText) {
   element.setAttribute("aria-labelledby", caption.id);
 }
 
-// The schematic for every device pixel ratio it is carried drawn for: the browser takes the one
-// for its screen, before the module has come.
-export function pictureSet(ratios) {
-  return ["schematic.jpg 1x", ...ratios.map((ratio) => `schematic-${ratio}x.png ${ratio}x`)]
-      .join(", ");
+// The schematic for every device pixel ratio it is carried drawn for, in the folder given: the
+// browser takes the one for its screen, before the module has come.
+export function pictureSet(ratios, folder = "") {
+  return [`${folder}schematic.jpg 1x`,
+          ...ratios.map((ratio) => `${folder}schematic-${ratio}x.png ${ratio}x`)].join(", ");
 }
 
 export class Form {
   // The module gives the layout table, the radio rows' places, the picture's size and the room a
-  // value keeps from its group's frame.
-  constructor(module, client, onChange) {
+  // value keeps from its group's frame. The pictures are in the folder given (a URL's path, with
+  // its closing slash), or beside the page.
+  constructor(module, client, onChange, pictures = "") {
     this.module = module;
+    this.pictures = pictures;
     this.fields = {};      // name -> input
     this.outputs = {};     // name -> output
     this.radios = [];
@@ -186,8 +188,8 @@ export class Form {
         const box = place(document.createElement("div"), c);
         box.classList.add("image");
         const picture = document.createElement("img");
-        picture.src = "schematic.jpg";
-        picture.srcset = pictureSet(this.module.pictureRatios());
+        picture.src = `${this.pictures}schematic.jpg`;
+        picture.srcset = pictureSet(this.module.pictureRatios(), this.pictures);
         // The largest thing the first paint shows: fetched before the scripts.
         picture.setAttribute("fetchpriority", "high");
         picture.alt = c.accessibleName ?? "";

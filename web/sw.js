@@ -1,30 +1,44 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Works offline after the first visit: every file of the page is kept at installation, in a
-// cache named after the build (service_worker_cache.py writes the name when the page is built).
-// Each request goes to the network first and falls back to the kept copy, so that offline the
-// loader, the module and the page always come from one build. A new build is a new worker, which
-// keeps its files whole before it takes over and then drops the old build's cache.
+// Works offline after the first visit, and never mixes two builds. Every file of a build but the
+// page and its manifest lies in a folder named after the build (versioned_site.py), so a copy of
+// it, in any cache, is the right one for good. The page and the manifest are asked of the network
+// first, and offline come from the newest build kept whole. A new build's worker keeps its files
+// whole before it is installed, and takes over only once no page of the old build is open; until
+// then, the old worker gives a new page the new build's files just the same.
+//
+// The build writes the cache's name (a hash over every file it keeps) and the list of its files.
 const kCache = "ferrowid";
-const kFiles = [
-  "./", "style.css", "address.js", "app.js", "form.js", "keyboard.js", "message_box.js",
-  "page_view.js", "schematic.js", "screen_fit.js", "scroll_bar.js", "ferrowid.js", "ferrowid.wasm",
-  "schematic.jpg", "icon.svg", "icon-256.png", "FerrowidSans-Regular.woff2",
-  "manifest.webmanifest",
-];
+const kFiles = [];
+const kPage = "./";  // kept last: a cache that holds the page holds the whole build
 
-// The files the first visit has just loaded come from the browser's cache once it has checked
-// them with the server, not again whole from the network.
-self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => Promise.all(kFiles.map(async (file) => {
-    const response = await fetch(file, {cache: "no-cache"});
+const inBuildFolder = (url) => /\/build-[0-9a-f]{16}\//.test(new URL(url).pathname);
+
+// The files the first visit has just loaded come from the browser's cache, once it has checked
+// the page and the manifest with the server. A build kept in part is not kept at all.
+async function keepBuild() {
+  const cache = await caches.open(kCache);
+  const keep = async (file) => {
+    const checked = inBuildFolder(new URL(file, location)) ? "default" : "no-cache";
+    const response = await fetch(file, {cache: checked});
     if (!response.ok)
       throw new Error(`${file}: ${response.status}`);
     await cache.put(file, response);
-  }))));
-  self.skipWaiting();
+  };
+  try {
+    await Promise.all(kFiles.filter((file) => file !== kPage).map(keep));
+    await keep(kPage);
+  } catch (error) {
+    await caches.delete(kCache);
+    throw error;
+  }
+}
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(keepBuild());
 });
 
+// No page of an older build is open any more: its files are dropped.
 self.addEventListener("activate", (event) => {
   event.waitUntil((async () => {
     const names = await caches.keys();
@@ -34,23 +48,41 @@ self.addEventListener("activate", (event) => {
   })());
 });
 
+// The page or the manifest of the newest build kept whole; caches keep their order of making.
+async function newestKept(request) {
+  const names = (await caches.keys()).filter((name) => name.startsWith("ferrowid")).reverse();
+  for (const name of names) {
+    const cache = await caches.open(name);
+    if (await cache.match(kPage))
+      return cache.match(request, {ignoreSearch: true});
+  }
+  return undefined;
+}
+
 // The schematic drawn for one device pixel ratio: only the screen's own is fetched, and kept
 // as well once it has been, for offline.
 const isPicture = (request) => /\/schematic-[\d.]+x\.png$/.test(new URL(request.url).pathname);
 
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET")
+  const {request} = event;
+  if (request.method !== "GET" || new URL(request.url).origin !== location.origin)
     return;
   event.respondWith((async () => {
-    try {
-      const response = await fetch(event.request);
-      if (response.ok && isPicture(event.request)) {
+    if (inBuildFolder(request.url)) {
+      const kept = await caches.match(request, {ignoreSearch: true});
+      if (kept)
+        return kept;
+      const response = await fetch(request);
+      if (response.ok && isPicture(request)) {
         const copy = response.clone();
-        event.waitUntil(caches.open(kCache).then((cache) => cache.put(event.request, copy)));
+        event.waitUntil(caches.open(kCache).then((cache) => cache.put(request, copy)));
       }
       return response;
+    }
+    try {
+      return await fetch(request);
     } catch (offline) {
-      const kept = await caches.match(event.request, {cacheName: kCache, ignoreSearch: true});
+      const kept = await newestKept(request);
       if (kept)
         return kept;
       throw offline;

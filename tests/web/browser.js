@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in Debian's Chromium, headless, served from its folder by Python's static server.
 import {spawn} from "node:child_process";
-import {mkdtempSync, rmSync} from "node:fs";
+import {mkdtempSync, readdirSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {after, before} from "node:test";
@@ -12,11 +12,16 @@ import puppeteer from "puppeteer-core";
 export const site = process.env.FERROWID_WEB_SITE ??
     new URL("../../build-web-page/web/site", import.meta.url).pathname;
 
-// Serves the folder on a free port of 127.0.0.1 until close(); served() lists the paths it has
-// answered with their whole content (status 200) since the last call.
-export async function serve(folder = site) {
+// The folder of the build's files, beside the page (web/versioned_site.py).
+export const buildFolder = (folder = site) =>
+  join(folder, readdirSync(folder).find((name) => name.startsWith("build-")));
+
+// Serves the folder on a free port of 127.0.0.1 (or the port given, to serve an origin again)
+// until close(); served() lists the paths it has answered with their whole content (status 200)
+// since the last call.
+export async function serve(folder = site, onPort = 0) {
   const server = spawn("/usr/bin/python3",
-      ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder],
+      ["-u", "-m", "http.server", String(onPort), "--bind", "127.0.0.1", "--directory", folder],
       {stdio: ["ignore", "pipe", "pipe"]});
   let log = "";
   server.stderr.on("data", (chunk) => { log += chunk; });

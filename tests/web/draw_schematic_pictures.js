@@ -17,7 +17,8 @@ try {
   await page.waitForSelector("html[data-ready=true]");
   const drawn = await page.evaluate(async () => {
     const module = await createFerrowid();
-    module.renderLabelGlyph = (await import("./schematic.js")).renderLabelGlyph;
+    const build = document.getElementById("loader").src;  // the build's files are beside it
+    module.renderLabelGlyph = (await import(new URL("schematic.js", build))).renderLabelGlyph;
     await document.fonts.load('16px "Ferrowid Sans"');
     return module.pictureRatios().map((ratio) => {
       const drawing = module.drawSchematic(ratio);

@@ -20,7 +20,7 @@ describe("a module that cannot load or start", () => {
       const page = await served.browser.newPage();
       await page.setRequestInterception(true);
       page.on("request", (request) =>
-        c.blocked && new URL(request.url()).pathname === `/${c.blocked}`
+        c.blocked && new URL(request.url()).pathname.endsWith(`/${c.blocked}`)
           ? request.abort() : request.continue());
       await page.evaluateOnNewDocument((noWebAssembly) => {
         if (noWebAssembly)

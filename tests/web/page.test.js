@@ -303,12 +303,14 @@ describe("the schematic, sharp at every device pixel ratio", () => {
       const page = await open(browser, server.url);
       const files = await page.evaluate(async () => {
         const module = await createFerrowid();
-        module.renderLabelGlyph = (await import("./schematic.js")).renderLabelGlyph;
+        // The build's files are where its loader is.
+        const build = document.getElementById("loader").src;
+        module.renderLabelGlyph = (await import(new URL("schematic.js", build))).renderLabelGlyph;
         await document.fonts.load('16px "Ferrowid Sans"');
         return Promise.all(module.pictureRatios().map(async (ratio) => {
           const drawing = module.drawSchematic(ratio);
           const file = await createImageBitmap(
-              await (await fetch(`schematic-${ratio}x.png`)).blob());
+              await (await fetch(new URL(`schematic-${ratio}x.png`, build))).blob());
           const canvas = new OffscreenCanvas(file.width, file.height);
           const context = canvas.getContext("2d");
           context.drawImage(file, 0, 0);

@@ -7,7 +7,7 @@ import {readdirSync, readFileSync} from "node:fs";
 import {join} from "node:path";
 import {describe} from "node:test";
 
-import {launch, open, serve, site} from "./browser.js";
+import {buildFolder, launch, open, serve} from "./browser.js";
 import {it} from "./helpers.js";
 
 describe("one source of truth", () => {
@@ -30,11 +30,12 @@ describe("one source of truth", () => {
         };
       });
       assert.deepEqual(exported.items, exported.rows);
-      const scripts = readdirSync(site).filter((file) => file.endsWith(".js") &&
-                                                        file !== "ferrowid.js");
+      const build = buildFolder();
+      const scripts = readdirSync(build).filter((file) => file.endsWith(".js") &&
+                                                         file !== "ferrowid.js");
       const repeated = [];
       for (const file of scripts) {
-        const text = readFileSync(join(site, file), "utf8");
+        const text = readFileSync(join(build, file), "utf8");
         for (const exportedText of exported.texts) {
           if (text.includes(`"${exportedText}"`))
             repeated.push(`${file}: "${exportedText}"`);
