@@ -154,7 +154,11 @@ export class Form {
         field.value = c.caption;
         field.spellcheck = false;
         field.autocomplete = "off";
-        field.inputMode = "decimal";
+        // The full keyboard: a phone's number pads lack "e" or "-" ("1e-3", "-5", "2,5E+3"), and
+        // it neither capitalises nor corrects what is typed (docs/web-input.md).
+        field.setAttribute("inputmode", "text");
+        field.setAttribute("autocapitalize", "off");
+        field.setAttribute("autocorrect", "off");
         passOnCommittedText(field, onChange);
         // Entering a field by the Tab key selects its text; a click places the caret, and the
         // focus coming back from a closed box leaves the text as it was.

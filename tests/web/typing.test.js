@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the fields: an input method's composition runs no pass until its text is
-// committed.
+// committed, and the keyboard a phone offers types every number the fields read.
 import assert from "node:assert/strict";
 import {describe} from "node:test";
 
-import {serveToBrowser} from "./browser.js";
+import {open, serveToBrowser} from "./browser.js";
 import {caption, it, notANumber, openBox, watch, watched} from "./helpers.js";
 
 // The page, counting its passes, with the caret at the end of Robc or its text selected.
@@ -59,4 +59,18 @@ describe("typing", () => {
     });
   }
 
+  // A phone's number pads lack "e" or "-"; the full keyboard types "1e-3", "-5" and "2,5E+3", and
+  // leaves a typed "e" as it is.
+  it("every field asks a phone for its full keyboard, which neither capitalises nor corrects",
+      async () => {
+        const page = await open(served.browser, served.url);
+        const keyboards = await page.$$eval("#client input[type=text]", (fields) => fields.map(
+            (field) => [field.id, ["inputmode", "autocapitalize", "autocorrect"]
+                .map((name) => field.getAttribute(name)).join(" ")]));
+        assert.deepEqual(Object.fromEntries(keyboards), {
+          LabeledEditRobc: "text off off", LabeledEditPnad: "text off off",
+          EditRg: "text off off",
+        });
+        await page.close();
+      });
 });
