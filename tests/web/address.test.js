@@ -89,10 +89,11 @@ describe("the address", () => {
   for (const c of roundTripCases) {
     it(`a link is the same design in every language: ${c.name}`, async () => {
       const writer = await openIn(served, "", c.writer);
-      const start = writer.url();
       await typeInto(writer, "LabeledEditRobc", [...c.typed]);
-      const address = await writtenAddress(writer, start);
-      assert.match(address, new RegExp(`robc=${c.written.replace(/[.+]/g, "\\$&")}&`));
+      // A pause between two keys may have written the address of a text partly typed.
+      await writer.waitForFunction((written) => location.search.includes(`robc=${written}&`),
+                                   {timeout: 10_000}, c.written);
+      const address = writer.url();
       const reader = await openIn(served, address, c.reader);
       assert.equal(await robcText(reader), c.field);
       const boxes = (await watched(reader)).boxes;
