@@ -59,6 +59,24 @@ describe("typing", () => {
     });
   }
 
+  it("an input event after the composition's end, as some browsers send it, runs no second pass",
+      async () => {
+        const page = await openAtRobc(served, {selected: false});
+        const before = await watched(page);
+        await page.$eval("#LabeledEditRobc", (field) => {
+          field.dispatchEvent(new CompositionEvent("compositionstart", {data: ""}));
+          field.value = "505";
+          field.dispatchEvent(new InputEvent("input", {isComposing: true, data: "5"}));
+          field.dispatchEvent(new CompositionEvent("compositionend", {data: "5"}));
+          field.dispatchEvent(new InputEvent("input", {isComposing: false, data: "5"}));
+        });
+        assert.equal((await watched(page)).passes, before.passes + 1);
+        // The next key's change is passed again.
+        await page.keyboard.press("Backspace");
+        assert.equal((await watched(page)).passes, before.passes + 2);
+        await page.close();
+      });
+
   // A phone's number pads lack "e" or "-"; the full keyboard types "1e-3", "-5" and "2,5E+3", and
   // leaves a typed "e" as it is.
   it("every field asks a phone for its full keyboard, which neither capitalises nor corrects",
