@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the module, the window built from its layout table, and the recalculation
 // pass run on every change as the desktop window runs it.
-import {addressOf, applyAddress, followDesign} from "./address.js";
+import {DesignAddress} from "./address.js";
 import {Form} from "./form.js";
 import {bindMenu, wrapTabInStandalone} from "./keyboard.js";
 import {MessageBox} from "./message_box.js";
@@ -50,13 +50,13 @@ async function loadModule(box) {
 
 // A print carries the design's address below the window, so that the sheet leads back to it: the
 // design the controls hold now, which the address bar takes a moment after a change.
-function keepAddressForPrint(form) {
+function keepAddressForPrint(design) {
   const address = document.createElement("p");
   address.className = "print-address";
   address.setAttribute("aria-hidden", "true");
   document.getElementById("Form1").after(address);
   const write = () => {
-    address.textContent = new URL(addressOf(form) + location.hash, location.href).href;
+    address.textContent = new URL(String(design), location.href).href;
   };
   window.addEventListener("beforeprint", write);
   matchMedia("print").addEventListener("change", write);
@@ -86,12 +86,11 @@ async function start() {
     recalculate();
     keepAddress();
   }, new URL(".", import.meta.url).pathname);
-  keepAddress = followDesign(form);
+  const address = new DesignAddress(module, form, () => separator);
+  keepAddress = address.follow();
   snapshot.replaceWith(client);
   fitToScreen(document.getElementById("Form1"), document.getElementById("MainMenu1"),
               module.clientWidth);
-  applyAddress(form, location.search);
-  form.scrollBar.show();
   box.beforeOpen = () => form.scrollBar.cancelPress();
 
   const View = module.RecalculationView.extend("RecalculationView", PageViewMethods);
@@ -103,9 +102,16 @@ async function start() {
     module.recalculateDesign(design, view, separator);
     view.endPass();
   };
-  // The first pass may open a box, for a text in the address: it gives the focus back here.
+  // The address's WFS and the first pass may open a box, for a text in the address: it gives the
+  // focus back here. The scroll bar is read first, as the pass reads it: the first pass runs once
+  // its box is closed.
   form.scrollBar.element.focus();
-  recalculate();
+  address.apply(location.search, view);
+  form.scrollBar.show();
+  if (box.isOpen)
+    box.dialog.addEventListener("close", recalculate, {once: true});
+  else
+    recalculate();
   // The next pass reads and writes numbers in the new language's format, as the window does
   // after a change of the desktop's locale.
   window.addEventListener("languagechange", () => {
@@ -127,7 +133,7 @@ async function start() {
   const about = () => box.show(module.aboutText);
   bindMenu(document.getElementById("MainMenu1"), {Zakocz1: end, Oprogramie1: about}, box);
   wrapTabInStandalone(client);
-  keepAddressForPrint(form);
+  keepAddressForPrint(address);
 
   document.documentElement.dataset.ready = "true";
 

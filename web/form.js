@@ -16,6 +16,37 @@ for (const ending of ["keyup", "pointerdown", "mousedown"])
   document.addEventListener(ending, () => { tabbing = false; }, true);
 window.addEventListener("blur", () => { tabbing = false; });
 
+// A field's pass runs on every change of its committed text, as the window's does: not while an
+// input method composes (a dead key, a Chinese or Japanese input method, a phone keyboard's word
+// prediction), whose text the user has not yet chosen, and once when the composition ends with a
+// changed text. Browsers that send an input event after the composition's end repeat the change
+// the end has passed already; that one is not passed again.
+function passOnCommittedText(field, onChange) {
+  let composing = false;
+  let before = "";  // the text when the composition started
+  let passedAtEnd = null;  // the text a composition's end passed, until the next key
+  field.addEventListener("compositionstart", () => {
+    composing = true;
+    before = field.value;
+  });
+  field.addEventListener("compositionend", () => {
+    composing = false;
+    if (field.value === before)
+      return;
+    passedAtEnd = field.value;
+    onChange();
+  });
+  field.addEventListener("keydown", () => { passedAtEnd = null; });
+  field.addEventListener("input", (event) => {
+    if (composing || event.isComposing)
+      return;
+    const repeated = field.value === passedAtEnd;
+    passedAtEnd = null;
+    if (!repeated)
+      onChange();
+  });
+}
+
 function place(element, c, {size = true} = {}) {
   element.classList.add("c");
   element.style.left = `${c.left}px`;
@@ -125,8 +156,12 @@ export class Form {
         field.value = c.caption;
         field.spellcheck = false;
         field.autocomplete = "off";
-        field.inputMode = "decimal";
-        field.addEventListener("input", onChange);
+        // The full keyboard: a phone's number pads lack "e" or "-" ("1e-3", "-5", "2,5E+3"), and
+        // it neither capitalises nor corrects what is typed (docs/web-input.md).
+        field.setAttribute("inputmode", "text");
+        field.setAttribute("autocapitalize", "off");
+        field.setAttribute("autocorrect", "off");
+        passOnCommittedText(field, onChange);
         // Entering a field by the Tab key selects its text; a click places the caret, and the
         // focus coming back from a closed box leaves the text as it was.
         field.addEventListener("focus", () => {

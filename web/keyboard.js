@@ -10,11 +10,29 @@ function isMenuKey(event, altAlone) {
           !event.shiftKey && !event.metaKey);
 }
 
+// Where Option types characters (macOS, iPadOS), Alt with a key is the character it types, not
+// the key's letter.
+const kAltTypes = /^(Mac|iP)/.test(navigator.platform);
+
+// The letter a key stands for as an access key: the one the keyboard layout gives, and where the
+// layout gives a letter of another script (Cyrillic "я", Greek "ζ", Hebrew "ז", Arabic "ئ") the
+// Latin letter printed on the key's place of a US keyboard, as the window reads it on Linux and
+// Windows. A Latin letter of the layout's wins, so that German QWERTZ's Z is "z" where a US
+// keyboard has Y.
+function accessLetter(event) {
+  const key = event.key.toLowerCase();
+  const place = /^Key([A-Z])$/.exec(event.code);
+  if (place && !kAltTypes && [...key].length === 1 && !/\p{Script=Latin}/u.test(key))
+    return place[1].toLowerCase();
+  return key;
+}
+
 // The menu bar's commands, each a button whose underlined letter is its access key: Alt with
-// the letter the keyboard layout gives for the key, as the window reads it, and never a key that
-// types a character with Alt (Option+Z types "ż" on a Mac's Polish layout) or AltGr. The menu
-// takes no focus from a click; Alt or F10 enters it, the arrow keys move in it, and Escape, Alt
-// or F10 leave it for the control that had the focus. A command runs with the focus back there.
+// the key's access letter, and never a key that types a character with Alt (Option+Z types "ż" on
+// a Mac's Polish layout) or AltGr. The menu takes no focus from a click; Alt or F10 enters it,
+// the arrow keys move in it, a command's letter runs it, and Escape, Alt or F10 leave it for the
+// control that had the focus. A command runs with the focus back there. An Alt pressed before the
+// page lost the focus (Alt+Tab) is no lone Alt when the page has it again.
 export function bindMenu(bar, commands, box) {
   const items = [...bar.querySelectorAll("[role=menuitem]")];
   const letters = new Map(items.map((item) => [item.querySelector("u").textContent.toLowerCase(),
@@ -45,6 +63,9 @@ export function bindMenu(bar, commands, box) {
         items[(index + step + items.length) % items.length].focus();
       } else if (event.key === "Escape") {
         leave();
+      } else if (!event.altKey && !event.ctrlKey && !event.metaKey &&
+                 letters.has(accessLetter(event))) {
+        run(letters.get(accessLetter(event)));
       } else {
         return;
       }
@@ -72,7 +93,7 @@ export function bindMenu(bar, commands, box) {
     altAlone = event.key === "Alt";
     if (!event.altKey || event.ctrlKey || event.metaKey || event.getModifierState("AltGraph"))
       return;
-    const item = letters.get(event.key.toLowerCase());
+    const item = letters.get(accessLetter(event));
     if (item) {
       event.preventDefault();
       run(item);
@@ -81,6 +102,7 @@ export function bindMenu(bar, commands, box) {
   document.addEventListener("keydown", onKey);
   document.addEventListener("keyup", onKey);
   document.addEventListener("pointerdown", () => { altAlone = false; }, true);
+  window.addEventListener("blur", () => { altAlone = false; });
 }
 
 // In the installed app's own window Tab goes round the window's tab stops, as in the desktop

@@ -20,6 +20,7 @@
 #include "layout/quoted_text.h"
 #include "layout/radio_rows.h"
 #include "layout/value_labels.h"
+#include "web/address_text.h"
 
 namespace {
 
@@ -196,13 +197,12 @@ val schematic(double ratio) {
     return drawing;
 }
 
-// One pass, as the window's handler runs it: an error ends the pass and goes to the view's
-// error box, with its full stop; a text that is not a number is quoted as the window quotes it.
-// `separator` is the browser language's, in UTF-8: its one byte, or the point, as the desktop takes
-// its locale's.
-void recalculate(TDaneTlumika& design, PageView& view, const std::string& separator) {
+// Runs `work` as the window's handlers run: an error ends it and goes to the view's error box,
+// with its full stop; a text that is not a number is quoted as the window quotes it.
+template <class Work>
+void showingErrors(PageView& view, Work work) {
     try {
-        recalculateDesign(design, view, singleByteOrPoint(separator));
+        work();
     } catch (const EConvertError& error) {
         view.showError(
             withFullStop(EConvertError::messageAbout(quotedText(view.charactersOf(error.text())))));
@@ -211,6 +211,20 @@ void recalculate(TDaneTlumika& design, PageView& view, const std::string& separa
     } catch (const std::exception& error) {
         view.showError(withFullStop(error.what()));
     }
+}
+
+// One pass, as the window's handler runs it. `separator` is the browser language's, in UTF-8: its
+// one byte, or the point, as the desktop takes its locale's.
+void recalculate(TDaneTlumika& design, PageView& view, const std::string& separator) {
+    showingErrors(view, [&] { recalculateDesign(design, view, singleByteOrPoint(separator)); });
+}
+
+// The scroll position an address's WFS text names, or -1 for a number that is none; a text that
+// is not a number opens the error box a field with it would.
+int addressTenths(const std::string& text, PageView& view) {
+    int tenths = -1;
+    showingErrors(view, [&] { tenths = wfsTenthsOf(text).value_or(-1); });
+    return tenths;
 }
 
 }  // namespace
@@ -237,6 +251,15 @@ EMSCRIPTEN_BINDINGS(ferrowid) {
     emscripten::class_<TDaneTlumika>("Design").constructor<>();
     emscripten::class_<RecalculationView>("RecalculationView").allow_subclass<PageView>("PageView");
     emscripten::function("recalculateDesign", &recalculate);
+    emscripten::function(
+        "addressText", +[](const std::string& text, const std::string& separator) {
+            return addressTextOf(text, singleByteOrPoint(separator));
+        });
+    emscripten::function(
+        "fieldText", +[](const std::string& text, const std::string& separator) {
+            return fieldTextOf(text, singleByteOrPoint(separator));
+        });
+    emscripten::function("addressTenths", &addressTenths);
     emscripten::function("drawSchematic", &schematic);
     emscripten::function("pictureRatios", &pictureRatios);
 }

@@ -52,6 +52,11 @@ export class ScrollBar {
       this.onChange();
   }
 
+  // Whether `position` is one of the bar's.
+  holds(position) {
+    return Number.isInteger(position) && position >= this.minimum && position <= kMaximum;
+  }
+
   // The value as the screen reader says it, set by the page once the value's text is known.
   setValueText(text) {
     this.element.setAttribute("aria-valuetext", text);

@@ -32,6 +32,38 @@ export function openBox(page) {
   });
 }
 
+// Counts the page's passes and records the texts of the boxes it opens, from its first pass on;
+// set up before the page is opened. `watched(page)` reads both.
+export function watch(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.watched = {passes: 0, boxes: []};
+    const showModal = HTMLDialogElement.prototype.showModal;
+    HTMLDialogElement.prototype.showModal = function() {
+      window.watched.boxes.push(document.getElementById("box-text").textContent);
+      return showModal.call(this);
+    };
+    // The module's loader defines createFerrowid: every module it makes counts its passes.
+    let factory;
+    Object.defineProperty(window, "createFerrowid", {
+      configurable: true,
+      set: (made) => { factory = made; },
+      get: () => factory && (async (...options) => {
+        const module = await factory(...options);
+        const recalculate = module.recalculateDesign;
+        module.recalculateDesign = (...pass) => {
+          window.watched.passes += 1;
+          return recalculate(...pass);
+        };
+        return module;
+      }),
+    });
+  });
+}
+
+export function watched(page) {
+  return page.evaluate(() => structuredClone(window.watched));
+}
+
 export function focusedId(page) {
   return page.evaluate(() => document.activeElement.id);
 }

@@ -10,18 +10,52 @@ import {open, serveToBrowser} from "./browser.js";
 import {caption, focusedId, it, openBox, typeInto} from "./helpers.js";
 
 // A key as a keyboard layout gives it: `code` is the physical key, `key` the layout's letter.
-async function altKey(page, code, key) {
+// With `alt` the key is pressed with Alt held; `altAlone` is Alt pressed and let go by itself.
+async function pressKey(page, {code, key, alt = false}) {
   const session = await page.createCDPSession();
-  const alt = 1;
-  await session.send("Input.dispatchKeyEvent",
-      {type: "rawKeyDown", key: "Alt", code: "AltLeft", windowsVirtualKeyCode: 18, modifiers: alt});
+  const modifiers = alt ? 1 : 0;
+  if (alt) {
+    await session.send("Input.dispatchKeyEvent", {type: "rawKeyDown", key: "Alt", code: "AltLeft",
+                                                  windowsVirtualKeyCode: 18, modifiers});
+  }
   const text = key.length === 1 && key.charCodeAt(0) > 0x7e ? key : undefined;
   await session.send("Input.dispatchKeyEvent",
-      {type: text ? "keyDown" : "rawKeyDown", key, code, text, modifiers: alt});
-  await session.send("Input.dispatchKeyEvent", {type: "keyUp", key, code, modifiers: alt});
-  await session.send("Input.dispatchKeyEvent", {type: "keyUp", key: "Alt", code: "AltLeft",
-                                                windowsVirtualKeyCode: 18});
+      {type: text ? "keyDown" : "rawKeyDown", key, code, text, modifiers});
+  await session.send("Input.dispatchKeyEvent", {type: "keyUp", key, code, modifiers});
+  if (alt) {
+    await session.send("Input.dispatchKeyEvent", {type: "keyUp", key: "Alt", code: "AltLeft",
+                                                  windowsVirtualKeyCode: 18});
+  }
   await session.detach();
+}
+
+const altKey = (page, code, key) => pressKey(page, {code, key, alt: true});
+const altAlone = (page) => page.keyboard.press("Alt");
+
+// The page with its end recorded rather than taken.
+async function openRecordingEnd(served) {
+  const page = await open(served.browser, served.url);
+  await page.evaluate(() => {
+    window.ended = false;
+    window.close = () => { window.ended = true; };
+    window.setTimeout = () => 0;
+  });
+  return page;
+}
+
+// Which command a key ran: "end", "about" or none; the page is then made ready for the next.
+async function commandRun(page) {
+  const ended = await page.evaluate(() => window.ended);
+  const box = await openBox(page);
+  await page.evaluate(() => { window.ended = false; });
+  if (box !== null) {
+    await page.keyboard.press("Escape");
+    // The box gives the focus back once it has closed.
+    await page.waitForFunction(() => document.activeElement.closest("#client") !== null);
+  }
+  if (ended)
+    return "end";
+  return box !== null && box.text.startsWith("Projektowanie") ? "about" : null;
 }
 
 const activeName = (page) => page.evaluate(() => document.activeElement.id ||
@@ -31,32 +65,88 @@ const activeName = (page) => page.evaluate(() => document.activeElement.id ||
 describe("keys", () => {
   const served = serveToBrowser("pl-PL");
 
-  // The page's end is recorded rather than taken.
   const accessKeyCases = [
-    {layout: "AZERTY, Z is where QWERTY has W", code: "KeyW", key: "z", ends: true},
-    {layout: "AZERTY, W is where QWERTY has Z", code: "KeyZ", key: "w", ends: false},
-    {layout: "QWERTZ, Z is where QWERTY has Y", code: "KeyY", key: "z", ends: true},
-    {layout: "Mac Polish, Option+Z types ż", code: "KeyZ", key: "ż", ends: false},
-    {layout: "Mac Polish, Option+O types ó", code: "KeyO", key: "ó", about: false},
-    {layout: "QWERTY, O", code: "KeyO", key: "o", about: true},
-    {layout: "AZERTY, O", code: "KeyO", key: "o", about: true},
+    {layout: "AZERTY, Z is where QWERTY has W", code: "KeyW", key: "z", runs: "end"},
+    {layout: "AZERTY, W is where QWERTY has Z", code: "KeyZ", key: "w", runs: null},
+    {layout: "QWERTZ, Y is where QWERTY has Z", code: "KeyZ", key: "y", runs: null},
+    {layout: "Mac Polish, Option+Z types ż", code: "KeyZ", key: "ż", runs: null},
+    {layout: "Mac Polish, Option+O types ó", code: "KeyO", key: "ó", runs: null},
+    {layout: "AZERTY, O", code: "KeyO", key: "o", runs: "about"},
   ];
   for (const c of accessKeyCases) {
     it(`access keys: ${c.layout}`, async () => {
-      const page = await open(served.browser, served.url);
-      await page.evaluate(() => {
-        window.ended = false;
-        window.close = () => { window.ended = true; };
-        window.setTimeout = () => 0;
-      });
+      const page = await openRecordingEnd(served);
       await altKey(page, c.code, c.key);
-      assert.equal(await page.evaluate(() => window.ended), Boolean(c.ends), "the page ended");
-      const box = await openBox(page);
-      assert.equal(box !== null && box.text.startsWith("Projektowanie"), Boolean(c.about),
-                   "the description is shown");
+      assert.equal(await commandRun(page), c.runs);
       await page.close();
     });
   }
+
+  // The Z and O keys as Chromium reports them under each layout: the layout's letter, or where it
+  // gives no Latin letter, the key's place.
+  const layoutCases = [
+    {layout: "us", z: ["KeyZ", "z"], o: ["KeyO", "o"]},
+    {layout: "pl", z: ["KeyZ", "z"], o: ["KeyO", "o"]},
+    {layout: "de, whose Z is where a US keyboard has Y", z: ["KeyY", "z"], o: ["KeyO", "o"]},
+    {layout: "ru", z: ["KeyZ", "я"], o: ["KeyO", "щ"]},
+    {layout: "uk", z: ["KeyZ", "я"], o: ["KeyO", "щ"]},
+    {layout: "el", z: ["KeyZ", "ζ"], o: ["KeyO", "ο"]},
+    {layout: "he", z: ["KeyZ", "ז"], o: ["KeyO", "ם"]},
+    {layout: "ar", z: ["KeyZ", "ئ"], o: ["KeyO", "خ"]},
+  ];
+  for (const c of layoutCases) {
+    it(`access keys with Alt and after a lone Alt: ${c.layout}`, async () => {
+      const page = await openRecordingEnd(served);
+      const runs = {};
+      for (const [command, [code, key]] of [["end", c.z], ["about", c.o]]) {
+        await altKey(page, code, key);
+        runs[`Alt+${key}`] = await commandRun(page);
+        await altAlone(page);
+        await pressKey(page, {code, key});
+        runs[`Alt, ${key}`] = await commandRun(page);
+        assert.equal(await focusedId(page), "ScrollBarWFS", `the focus is back after ${command}`);
+      }
+      const [, z] = c.z, [, o] = c.o;
+      assert.deepEqual(runs, {[`Alt+${z}`]: "end", [`Alt, ${z}`]: "end",
+                              [`Alt+${o}`]: "about", [`Alt, ${o}`]: "about"});
+      await page.close();
+    });
+  }
+
+  it("where Option types characters, Option+Z's Ω runs nothing", async () => {
+    const page = await served.browser.newPage();
+    const session = await page.createCDPSession();
+    await session.send("Emulation.setUserAgentOverride",
+                       {userAgent: await served.browser.userAgent(), platform: "MacIntel"});
+    await page.goto(served.url);
+    await page.waitForSelector("html[data-ready=true]");
+    await page.evaluate(() => {
+      window.ended = false;
+      window.close = () => { window.ended = true; };
+      window.setTimeout = () => 0;
+    });
+    await altKey(page, "KeyZ", "Ω");
+    assert.equal(await commandRun(page), null);
+    await altKey(page, "KeyZ", "z");
+    assert.equal(await commandRun(page), "end", "the layout's own z still runs it");
+    await session.detach();
+    await page.close();
+  });
+
+  it("an Alt pressed before the page lost the focus does not enter the menu", async () => {
+    const page = await open(served.browser, served.url);
+    const session = await page.createCDPSession();
+    await session.send("Input.dispatchKeyEvent", {type: "rawKeyDown", key: "Alt", code: "AltLeft",
+                                                  windowsVirtualKeyCode: 18, modifiers: 1});
+    // Alt+Tab: the Tab goes to the desktop, and Alt is let go in the page when it comes back.
+    await page.evaluate(() => window.dispatchEvent(new Event("blur")));
+    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+    await session.send("Input.dispatchKeyEvent", {type: "keyUp", key: "Alt", code: "AltLeft",
+                                                  windowsVirtualKeyCode: 18});
+    await session.detach();
+    assert.equal(await focusedId(page), "ScrollBarWFS");
+    await page.close();
+  });
 
   it("the five controls are the tab stops, and the menu is none", async () => {
     const page = await open(served.browser, served.url);
