@@ -132,6 +132,9 @@ async function start() {
   };
   const about = () => box.show(module.aboutText);
   bindMenu(document.getElementById("MainMenu1"), {Zakocz1: end, Oprogramie1: about}, box);
+  // The menu is shown unavailable until its commands can run.
+  for (const command of document.querySelectorAll("#MainMenu1 [aria-disabled]"))
+    command.removeAttribute("aria-disabled");
   wrapTabInStandalone(client);
   keepAddressForPrint(address);
 

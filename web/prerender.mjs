@@ -37,9 +37,24 @@ const noBox = {
 const View = module.RecalculationView.extend("SnapshotView", PageViewMethods);
 const view = new View();
 view.attach(module, form, noBox, document.getElementById("announcer"));
-view.beginPass();
-module.recalculateDesign(new module.Design(), view, ",");
-view.endPass();
+// The first pass as a language that writes a comma shows it, then as one that writes a point:
+// each text that differs keeps its point form beside it, which the page swaps in before its first
+// paint where the browser's language writes a point (index.html).
+const pass = (separator) => {
+  view.beginPass();
+  module.recalculateDesign(new module.Design(), view, separator);
+  view.endPass();
+};
+const withPoint = [...client.querySelectorAll("output"), form.scrollBar.element];
+const shown = (element) =>
+  element.localName === "output" ? element.textContent : element.getAttribute("aria-valuetext");
+pass(".");
+const pointTexts = withPoint.map(shown);
+pass(",");
+withPoint.forEach((element, index) => {
+  if (shown(element) !== pointTexts[index])
+    element.dataset.point = pointTexts[index];
+});
 
 // The state the page's script gave as properties is written as the attributes that show it.
 for (const input of client.querySelectorAll("input")) {

@@ -41,6 +41,7 @@ function windowState(page) {
         place: [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 10) / 10),
         text: element.localName === "input" ? `${element.value}${element.checked ? " ✓" : ""}`
                                              : element.textContent,
+        said: element.getAttribute("aria-valuetext"),
         seen: getComputedStyle(element).visibility === "visible",
       };
     });
@@ -100,20 +101,49 @@ describe("the window written into the page", () => {
     await page.close();
   });
 
-  it("is not shown where numbers are written with a point", async () => {
-    const browser = await launch("en-US");
-    try {
-      const page = await freshPage(browser);
-      const release = await holdModule(page);
-      await page.goto(served.url, {waitUntil: "domcontentloaded"});
-      await untilPainted(page);
-      assert.ok((await windowState(page)).controls.every((c) => !c.seen));
-      release();
-      await page.waitForSelector("html[data-ready=true]");
-      const live = await windowState(page);
-      assert.equal(live.controls.find((c) => c.id === "LabelR1R3").text, "77.91");
-    } finally {
-      await browser.close();
-    }
+  // The languages' separators: a comma, a point, and "٫", which the module writes as the point.
+  const languages = [
+    {language: "de-DE", r1: "77,91"}, {language: "fr-FR", r1: "77,91"},
+    {language: "cs-CZ", r1: "77,91"}, {language: "ru-RU", r1: "77,91"},
+    {language: "en-US", r1: "77.91"}, {language: "ja-JP", r1: "77.91"},
+    {language: "fa-IR", r1: "77.91"}, {language: "ar-EG", r1: "77.91"},
+  ];
+  for (const {language, r1} of languages) {
+    it(`under ${language}, shows before the module the numbers the live window writes`, async () => {
+      const browser = await launch(language);
+      try {
+        const page = await browser.newPage();  // a new browser: no worker could serve the module
+        const release = await holdModule(page);
+        await page.goto(served.url, {waitUntil: "domcontentloaded"});
+        await untilPainted(page);
+        const before = await windowState(page);
+        assert.ok(before.controls.every((c) => c.seen), "every control is shown");
+        assert.equal(before.controls.find((c) => c.id === "LabelR1R3").text, r1);
+        release();
+        await page.waitForSelector("html[data-ready=true]");
+        await page.evaluate(() => document.fonts.ready);
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+        assert.deepEqual(await windowState(page), before);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+
+  it("shows the menu unavailable until its commands can run", async () => {
+    const page = await freshPage(served.browser);
+    const release = await holdModule(page);
+    await page.goto(served.url, {waitUntil: "domcontentloaded"});
+    await untilPainted(page);
+    const menu = () => page.$$eval("#MainMenu1 button", (commands) => commands.map((command) =>
+      `${command.getAttribute("aria-disabled")} ${getComputedStyle(command).color}`));
+    const waiting = await menu();
+    assert.deepEqual(waiting.map((state) => state.split(" ")[0]), ["true", "true"]);
+    release();
+    await page.waitForSelector("html[data-ready=true]");
+    const live = await menu();
+    assert.deepEqual(live.map((state) => state.split(" ")[0]), ["null", "null"]);
+    assert.notEqual(live[0], waiting[0], "an available command looks otherwise");
+    await page.close();
   });
 });
