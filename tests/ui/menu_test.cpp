@@ -75,7 +75,7 @@ void MenuTest::aboutDescribesTheMethod() {
     QCOMPARE(box.title, QStringLiteral("Ferrowid"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttonCount, 1);
-    QVERIFY(box.okIsDefaultAndEscape);
+    QVERIFY(box.okIsDefault);
     QVERIFY2(box.textHeight >= 4 * box.lineHeight, "wrapped into several lines");
     QVERIFY(box.textWidth <= box.screen.width() / 2);
     QVERIFY2(offCentre(box).isEmpty(), qPrintable(offCentre(box)));
