@@ -101,6 +101,8 @@ void BoxCatcher::look() {
         .textWidth = text.wrappedSize().width(),
         .textHeight = text.wrappedSize().height(),
         .lineHeight = text.fontMetrics().lineSpacing(),
+        .textLeftMargin = text.geometry().left(),
+        .textRightMargin = box->width() - text.geometry().right() - 1,
         .textDirection = textDirectionOf(text),
         .accessibleRole = accessible != nullptr ? accessible->role() : QAccessible::NoRole,
         .accessibleName = accessibleText(*box, QAccessible::Name),

@@ -23,6 +23,8 @@ struct SeenBox {
     int textWidth;
     int textHeight;
     int lineHeight;
+    int textLeftMargin;                 // from the box's left edge to its text
+    int textRightMargin;                // from the text to the box's right edge
     Qt::LayoutDirection textDirection;  // the direction its text is laid out in
     QAccessible::Role accessibleRole;
     QString accessibleName;      // the box's, for a screen reader
