@@ -3,7 +3,8 @@
 #include "tests/ui/box_catcher.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -13,20 +14,23 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include "ui/boxes/centred_message_box.h"
+#include "ui/boxes/message_text.h"
+
 BoxCatcher::BoxCatcher(Dismiss how, int delayMilliseconds) : how_(how), delay_(delayMilliseconds) {
     QApplication::instance()->installEventFilter(this);
 }
 
 bool BoxCatcher::eventFilter(QObject* watched, QEvent* event) {
     // Looked at once the box has laid itself out and its modal loop runs.
-    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr)
+    if (event->type() == QEvent::Show && qobject_cast<CentredMessageBox*>(watched) != nullptr)
         QTimer::singleShot(0, this, &BoxCatcher::look);
     return QObject::eventFilter(watched, event);
 }
 
 namespace {
 
-void dismiss(QMessageBox* box, QPushButton* ok, BoxCatcher::Dismiss how) {
+void dismiss(CentredMessageBox* box, QPushButton* ok, BoxCatcher::Dismiss how) {
     switch (how) {
         case BoxCatcher::Dismiss::Enter:
             QTest::keyClick(box, Qt::Key_Enter);
@@ -43,13 +47,14 @@ void dismiss(QMessageBox* box, QPushButton* ok, BoxCatcher::Dismiss how) {
     }
 }
 
-// A selectable label lays its text out in a document of its own; any other draws it in the
-// label's direction.
-Qt::LayoutDirection textDirectionOf(const QLabel& label) {
-    const auto* document = label.findChild<QTextDocument*>();
-    if (document == nullptr)
-        return label.layoutDirection();
-    return document->firstBlock().layout()->textOption().textDirection();
+// The direction the text's first line was laid out in.
+Qt::LayoutDirection textDirectionOf(const MessageText& text) {
+    return text.document()->firstBlock().layout()->textOption().textDirection();
+}
+
+QString accessibleText(QObject& object, QAccessible::Text kind) {
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&object);
+    return accessible != nullptr ? accessible->text(kind) : QString();
 }
 
 }  // namespace
@@ -75,27 +80,35 @@ QStringList BoxCatcher::texts() const {
 }
 
 void BoxCatcher::look() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<CentredMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible() || box->property("seen").toBool())
         return;
     box->setProperty("seen", true);
-    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    auto* ok = qobject_cast<QPushButton*>(box->button(QMessageBox::Ok));
+    const MessageText& text = box->textArea();
+    QPushButton* ok = box->okButton();
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     boxes_.append(SeenBox{
         .title = box->windowTitle(),
         .text = box->text(),
         .icon = box->icon(),
-        .textFormat = box->textFormat(),
-        .buttonCount = static_cast<int>(box->buttons().size()),
+        .buttonCount = static_cast<int>(box->buttons().buttons().size()),
         .okText = ok != nullptr ? ok->text() : QString(),
-        .okIsDefaultAndEscape =
-            ok != nullptr && box->defaultButton() == ok && box->escapeButton() == ok,
+        .okIsDefault = ok != nullptr && ok->isDefault(),
         .frame = {},  // read as the box is dismissed
         .screen = box->screen()->availableGeometry(),
-        .textWidth = label->width(),
-        .textHeight = label->height(),
-        .lineHeight = label->fontMetrics().lineSpacing(),
-        .textDirection = textDirectionOf(*label),
+        .textWidth = text.wrappedSize().width(),
+        .textHeight = text.wrappedSize().height(),
+        .lineHeight = text.fontMetrics().lineSpacing(),
+        .textLeftMargin = text.geometry().left(),
+        .textRightMargin = box->width() - text.geometry().right() - 1,
+        .textDirection = textDirectionOf(text),
+        .accessibleRole = accessible != nullptr ? accessible->role() : QAccessible::NoRole,
+        .accessibleName = accessibleText(*box, QAccessible::Name),
+        .accessibleValue = accessibleText(*box, QAccessible::Value),
+        .textAccessibleName = accessibleText(const_cast<MessageText&>(text), QAccessible::Name),
+        .copied = QApplication::clipboard()->text(),
     });
     // The dismissal runs once this turn is over, as a user's key would come later. The
     // frame is read then, where the user sees the box: on Windows the box can be seen before

@@ -56,7 +56,8 @@ void MenuTest::aboutDescribesTheMethod_data() {
     QTest::newRow("closed from its title bar") << BoxCatcher::Dismiss::CloseButton;
 }
 
-// Alt+O opens the description, twice over; however it is dismissed, the window is as before.
+// Alt+O opens the description, twice over; however it is dismissed, the window is as before. The
+// text stands as far from the box's right edge as from its left.
 void MenuTest::aboutDescribesTheMethod() {
     QFETCH(BoxCatcher::Dismiss, dismiss);
     TForm1 form;
@@ -75,9 +76,10 @@ void MenuTest::aboutDescribesTheMethod() {
     QCOMPARE(box.title, QStringLiteral("Ferrowid"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttonCount, 1);
-    QVERIFY(box.okIsDefaultAndEscape);
+    QVERIFY(box.okIsDefault);
     QVERIFY2(box.textHeight >= 4 * box.lineHeight, "wrapped into several lines");
     QVERIFY(box.textWidth <= box.screen.width() / 2);
+    QCOMPARE(box.textLeftMargin, box.textRightMargin);
     QVERIFY2(offCentre(box).isEmpty(), qPrintable(offCentre(box)));
     QCOMPARE(resultCaptions(form), captions);
     QCOMPARE(resultColours(form), colours);

@@ -89,9 +89,6 @@ QString conversionMessage(const QString& quoted) {
     return "'" + quoted + "' is not a valid floating point value.";
 }
 
-// The text as it reads: without the breaks the box may take inside a long word.
-QString readText(const SeenBox& box) { return QString(box.text).remove(u'\u200B'); }
-
 }  // namespace
 
 void ShellTest::typedTextIsShownWholeOrByItsEnds_data() {
@@ -116,7 +113,8 @@ void ShellTest::typedTextIsShownWholeOrByItsEnds_data() {
 
 // A typed text of up to 200 characters is shown whole, wrapped anywhere where it must be; a
 // longer one by its beginning and its end, which still say which text failed. The box keeps
-// its lines to half the screen, and lies on it.
+// its lines to half the screen, and lies on it. A word broken across lines gains no character:
+// the box, a screen reader and a copy all read the text as it is.
 void ShellTest::typedTextIsShownWholeOrByItsEnds() {
     QFETCH(QString, typed);
     QFETCH(QString, quoted);
@@ -124,7 +122,10 @@ void ShellTest::typedTextIsShownWholeOrByItsEnds() {
     showError(EConvertError(typed.toStdString()));
     QCOMPARE(catcher.boxes().size(), 1);
     const SeenBox& box = catcher.boxes().first();
-    QCOMPARE(readText(box), conversionMessage(quoted));
+    QCOMPARE(box.text, conversionMessage(quoted));
+    QCOMPARE(box.accessibleValue, box.text);
+    QCOMPARE(box.textAccessibleName, box.text);
+    QVERIFY(box.copied.contains(u'\n' + box.text + u'\n'));
     QVERIFY2(box.screen.contains(box.frame),
              qPrintable(QStringLiteral("%1x%2").arg(box.frame.width()).arg(box.frame.height())));
     QVERIFY2(box.textWidth <= box.screen.width() / 2, qPrintable(QString::number(box.textWidth)));
@@ -140,7 +141,7 @@ void ShellTest::hugeMessageFitsTheScreen() {
     QCOMPARE(catcher.boxes().size(), 1);
     const SeenBox& box = catcher.boxes().first();
     QVERIFY(box.screen.contains(box.frame));
-    const QString text = readText(box);
+    const QString& text = box.text;
     QVERIFY(text.startsWith(QStringLiteral("początek77")));
     QVERIFY(text.endsWith(QStringLiteral("7koniec.")));
     QVERIFY(text.contains(u'…'));
@@ -207,8 +208,16 @@ void ShellTest::informationBoxIsPlain() {
     QCOMPARE(box.text, QStringLiteral("Musi być Robc > 0"));
     QCOMPARE(box.title, QStringLiteral("Ferrowid"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
+    // A screen reader hears an alert named by the title, which says the text.
+    QCOMPARE(box.accessibleRole, QAccessible::AlertMessage);
+    QCOMPARE(box.accessibleName, QStringLiteral("Ferrowid"));
+    QCOMPARE(box.accessibleValue, box.text);
+    // Ctrl+C copies the whole box, as a desktop's message box does, for a report of it.
+    const QString rule = QStringLiteral("---------------------------\n");
+    QCOMPARE(box.copied,
+             rule + "Ferrowid\n" + rule + "Musi być Robc > 0\n" + rule + "OK   \n" + rule);
     QCOMPARE(box.buttonCount, 1);
-    QVERIFY(box.okIsDefaultAndEscape);
+    QVERIFY(box.okIsDefault);
     QVERIFY2(offCentre(box).isEmpty(), qPrintable(offCentre(box)));
 }
 

@@ -2,21 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/boxes/centred_message_box.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStyle>
-#include <QTextBoundaryFinder>
-#include <QTextDocument>
-#include <QTextOption>
-#include <algorithm>
+#include <QVBoxLayout>
 
 #include "platform/frame_centring.h"
 #include "platform/window_frame.h"
+#include "ui/boxes/box_accessible.h"
+#include "ui/boxes/message_text.h"
 
 namespace {
 
@@ -25,42 +26,9 @@ namespace {
 // box wraps to, well inside a small screen.
 constexpr qsizetype kKeptCharacters = 600;
 constexpr qsizetype kKeptLineBreaks = 8;
-// A word longer than this would not fit a line of the box (no word of the program's own texts
-// is that long): it may break after any of its characters.
-constexpr qsizetype kLongestWord = 60;
-constexpr char16_t kBreakOpportunity = u'\u200B';  // zero width space
 
-// Room for the title bar's icon and its three buttons besides the title, in lines of text.
+// Room for the title bar's icon and its buttons besides the title, in lines of text.
 constexpr int kTitleBarButtonRoom = 7;
-
-QString withLongWordsBreakable(const QString& text) {
-    QString shown;
-    qsizetype wordStart = 0;
-    for (qsizetype at = 0; at <= text.size(); ++at) {
-        if (at < text.size() && !text[at].isSpace())
-            continue;
-        const QString word = text.mid(wordStart, at - wordStart);
-        if (word.size() > kLongestWord) {
-            // Between characters as the reader counts them, never inside a letter with its
-            // marks or inside a surrogate pair.
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
-            qsizetype from = 0;
-            for (qsizetype to = characters.toNextBoundary(); to > 0;
-                 to = characters.toNextBoundary()) {
-                shown += QStringView(word).mid(from, to - from);
-                if (to < word.size())
-                    shown += kBreakOpportunity;
-                from = to;
-            }
-        } else {
-            shown += word;
-        }
-        if (at < text.size())
-            shown += text[at];
-        wordStart = at + 1;
-    }
-    return shown;
-}
 
 QString firstLines(const QString& text) {
     const QString kept = text.left(kKeptCharacters);
@@ -91,84 +59,112 @@ QRect availableArea(const QWidget& box) {
 }
 
 // The text as the box shows it: whole when it fits a screen, else its beginning and its end
-// around "…", so that it still says which text it is about; a word too long for a line wraps
-// anywhere.
+// around "…", so that it still says which text it is about.
 QString shownInBox(const QString& text) {
     const QString first = firstLines(text);
     const QString last = lastLines(text);
     if (first.size() + last.size() >= text.size())
-        return withLongWordsBreakable(text);
-    return withLongWordsBreakable(first + u'…' + last);
+        return text;
+    return first + u'…' + last;
 }
 
-// The label lays a selectable text out in a document whose direction, left alone, follows the
-// text's first letter even where that stands inside an isolate: a message that begins by
-// quoting a right-to-left text would read right to left. Every message is written left to
-// right. A label that is not selectable draws its text in its own direction, left to right.
-void keepLeftToRight(QMessageBox& box) {
-    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    auto* document = label != nullptr ? label->findChild<QTextDocument*>() : nullptr;
-    if (document == nullptr)
-        return;
-    QTextOption option = document->defaultTextOption();
-    option.setTextDirection(Qt::LeftToRight);
-    document->setDefaultTextOption(option);
+QLabel* iconLabel(QMessageBox::Icon icon, QWidget& box) {
+    QStyle::StandardPixmap picture;
+    switch (icon) {
+        case QMessageBox::Information:
+            picture = QStyle::SP_MessageBoxInformation;
+            break;
+        case QMessageBox::Warning:
+            picture = QStyle::SP_MessageBoxWarning;
+            break;
+        case QMessageBox::Critical:
+            picture = QStyle::SP_MessageBoxCritical;
+            break;
+        case QMessageBox::Question:
+            picture = QStyle::SP_MessageBoxQuestion;
+            break;
+        case QMessageBox::NoIcon:
+        default:
+            return nullptr;
+    }
+    auto* label = new QLabel(&box);
+    label->setObjectName(QStringLiteral("MessageIcon"));
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    label->setPixmap(box.style()
+                         ->standardIcon(picture, nullptr, &box)
+                         .pixmap(QSize(side, side), box.devicePixelRatioF()));
+    return label;
 }
 
 }  // namespace
 
 CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text)
-    : QMessageBox(icon, QGuiApplication::applicationDisplayName(), shownInBox(text),
-                  QMessageBox::NoButton, QApplication::activeWindow()),
+    : QDialog(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint |
+                                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowCloseButtonHint),
+      icon_(icon),
+      text_(new MessageText(shownInBox(text), this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, this)),
+      ok_(buttons_->button(QDialogButtonBox::Ok)),
       placement_(new FrameCentring(*this, [this] { return availableArea(*this); })) {
-    setTextFormat(Qt::PlainText);
-    keepLeftToRight(*this);
-    QPushButton* ok = addButton(QMessageBox::Ok);
-    setDefaultButton(ok);
-    setEscapeButton(ok);
-    // The base class sizes the box by its text alone; a short text would leave the window
-    // manager too little room for the title.
+    installBoxAccessibility();
+    setObjectName(QStringLiteral("MessageBox"));
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setModal(true);
+    buttons_->setObjectName(QStringLiteral("MessageButtons"));
+    ok_->setObjectName(QStringLiteral("MessageOk"));
+    ok_->setDefault(true);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* textRow = new QHBoxLayout;
+    if (QLabel* picture = iconLabel(icon, *this))
+        textRow->addWidget(picture, 0, Qt::AlignTop);
+    textRow->addWidget(text_);
+    auto* whole = new QVBoxLayout(this);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+    whole->addLayout(textRow);
+    whole->addWidget(buttons_);
+
+    // A short text would leave the window manager too little room for the title; the row of
+    // buttons sets the width, since a width given to the text would keep it from wrapping.
     QFont titleFont = font();
     titleFont.setBold(true);
-    // The row of buttons sets it, since a width given to the text would keep it from wrapping.
-    if (auto* buttons = findChild<QDialogButtonBox*>()) {
-        buttons->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) +
-                                 kTitleBarButtonRoom * fontMetrics().height());
-    }
+    buttons_->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) +
+                              kTitleBarButtonRoom * fontMetrics().height());
 }
 
+QString CentredMessageBox::text() const { return text_->text(); }
+
 void CentredMessageBox::showEvent(QShowEvent* event) {
-    // The base class wraps the text and sizes the box here, then centres it over its parent.
-    QMessageBox::showEvent(event);
     fitTheScreen();
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     placement_->whenFramed([this] { fitTheScreen(); });
     placement_->centre();
 }
 
-void CentredMessageBox::fitTheScreen() {
-    const QSize room = availableArea(*this).size().shrunkBy(frameMarginsOf(*this));
-    if (height() <= room.height())
+void CentredMessageBox::keyPressEvent(QKeyEvent* event) {
+    if (event != QKeySequence::Copy) {
+        QDialog::keyPressEvent(event);
         return;
-    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr || layout() == nullptr)
-        return;
-    if (textScroller_ == nullptr) {
-        aroundText_ = height() - label->height();
-        const int textWidth = label->width();
-        textScroller_ = new QScrollArea(this);
-        textScroller_->setObjectName(QStringLiteral("TextScroller"));
-        textScroller_->setFrameShape(QFrame::NoFrame);
-        textScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        textScroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        textScroller_->setWidgetResizable(true);
-        delete layout()->replaceWidget(label, textScroller_);
-        label->setWordWrap(true);
-        textScroller_->setWidget(label);
-        // The text keeps the width it was wrapped to; the scroll bar comes beside it.
-        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        textScroller_->setMinimumWidth(textWidth + scrollBar);
-        setFixedWidth(std::min(width() + scrollBar, room.width()));
     }
-    textScroller_->setFixedHeight(room.height() - aroundText_);
-    setFixedHeight(room.height());
+    // The whole box, as a desktop's message box copies it, for a report of what it said.
+    const QString rule = QStringLiteral("---------------------------\n");
+    QString copied = rule + windowTitle() + u'\n' + rule + text() + u'\n' + rule;
+    for (const QAbstractButton* button : buttons_->buttons())
+        copied += button->text() + QStringLiteral("   ");
+    copied += u'\n' + rule;
+    QGuiApplication::clipboard()->setText(copied);
+}
+
+void CentredMessageBox::fitTheScreen() {
+    const QRect area = availableArea(*this);
+    text_->wrapWithin(area.width() / 2);
+    layout()->activate();
+    const int over = height() - area.size().shrunkBy(frameMarginsOf(*this)).height();
+    if (over > 0) {
+        text_->scrollWithin(text_->wrappedSize().height() - over);
+        layout()->activate();
+    }
 }
