@@ -8,10 +8,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <map>
+#include <string_view>
 
 #include "calc/decimal_separator.h"
 #include "calc/recalculation_pass.h"
 #include "layout/about_text.h"
+#include "layout/main_menu.h"
 #include "platform/frame_centring.h"
 #include "platform/window_frame.h"
 #include "schematic/schematic_image.h"
@@ -155,23 +158,23 @@ QFont TForm1::fontFittingTheScreen() {
 
 void TForm1::buildMenu() {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(QString::fromUtf8(kMainMenuName));
     // The bar is part of the window's layout, never moved to a global menu of the desktop.
     bar->setNativeMenuBar(false);
 
-    QAction* close = bar->addAction(QStringLiteral("&Zakończ"));
-    close->setObjectName(QStringLiteral("Zakocz1"));
-    connect(close, &QAction::triggered, this, [this, close] {
-        runShowingErrors([&] { Zakocz1Click(close); });
-        focusReturn_->afterCommand();
-    });
-
-    QAction* about = bar->addAction(QStringLiteral("&O programie"));
-    about->setObjectName(QStringLiteral("Oprogramie1"));
-    connect(about, &QAction::triggered, this, [this, about] {
-        runShowingErrors([&] { Oprogramie1Click(about); });
-        focusReturn_->afterCommand();
-    });
+    // The handler of each command the menu table names.
+    const std::map<std::string_view, void (TForm1::*)(QObject*)> handlers{
+        {"Zakocz1", &TForm1::Zakocz1Click},
+        {"Oprogramie1", &TForm1::Oprogramie1Click},
+    };
+    for (const MenuCommand& command : kMainMenu) {
+        QAction* action = bar->addAction(QString::fromUtf8(command.caption));
+        action->setObjectName(QString::fromUtf8(command.name));
+        connect(action, &QAction::triggered, this, [this, action, run = handlers.at(command.name)] {
+            runShowingErrors([&] { (this->*run)(action); });
+            focusReturn_->afterCommand();
+        });
+    }
 }
 
 void TForm1::useDecimalSeparator(char separator) {

@@ -5,9 +5,9 @@
 QColor highlightColour(Highlight highlight, const QPalette& palette) {
     switch (highlight) {
         case Highlight::clYellow:
-            return {255, 255, 0};
+            return {kOverloadYellow.red, kOverloadYellow.green, kOverloadYellow.blue};
         case Highlight::clRed:
-            return {255, 0, 0};
+            return {kOverloadRed.red, kOverloadRed.green, kOverloadRed.blue};
         case Highlight::clBtnFace:
             break;
     }

@@ -89,7 +89,7 @@ async function start() {
   const address = new DesignAddress(module, form, () => separator);
   keepAddress = address.follow();
   snapshot.replaceWith(client);
-  fitToScreen(document.getElementById("Form1"), document.getElementById("MainMenu1"),
+  fitToScreen(document.getElementById("Form1"), document.getElementById(module.mainMenuName),
               module.clientWidth);
   box.beforeOpen = () => form.scrollBar.cancelPress();
 
@@ -124,16 +124,16 @@ async function start() {
       performance.mark("ferrowid-values-painted");
   });
 
-  // The menu: "Zakończ" ends the program, "O programie" shows the description.
+  // The menu: Zakocz1 ends the program, Oprogramie1 shows the description.
   const end = () => {
     window.close();
     // A tab the user opened cannot be closed by its page: the program ends there by leaving.
     setTimeout(() => location.replace("about:blank"), 100);
   };
   const about = () => box.show(module.aboutText);
-  bindMenu(document.getElementById("MainMenu1"), {Zakocz1: end, Oprogramie1: about}, box);
+  bindMenu(document.getElementById(module.mainMenuName), {Zakocz1: end, Oprogramie1: about}, box);
   // The menu is shown unavailable until its commands can run.
-  for (const command of document.querySelectorAll("#MainMenu1 [aria-disabled]"))
+  for (const command of document.querySelectorAll(".menubar [aria-disabled]"))
     command.removeAttribute("aria-disabled");
   wrapTabInStandalone(client);
   keepAddressForPrint(address);

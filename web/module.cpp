@@ -15,8 +15,10 @@
 #include "layout/about_text.h"
 #include "layout/application_title.h"
 #include "layout/full_stop.h"
+#include "layout/highlight.h"
 #include "layout/label_fit.h"
 #include "layout/layout_table.h"
+#include "layout/main_menu.h"
 #include "layout/quoted_text.h"
 #include "layout/radio_rows.h"
 #include "layout/value_labels.h"
@@ -95,6 +97,36 @@ val textArray(const std::array<const char*, count>& texts) {
     for (const char* text : texts)
         array.call<void>("push", std::string(text));
     return array;
+}
+
+// An overload colour as CSS writes it.
+std::string cssColour(const OverloadColour& colour) {
+    return "rgb(" + std::to_string(colour.red) + " " + std::to_string(colour.green) + " " +
+           std::to_string(colour.blue) + ")";
+}
+
+// The values the style sheet takes from the window's tables, as CSS custom properties: the client
+// area's size and the overload colours.
+val styleProperties() {
+    val properties = val::object();
+    properties.set("--client-width", std::to_string(kClientWidth) + "px");
+    properties.set("--client-height", std::to_string(kClientHeight) + "px");
+    properties.set("--overload-yellow", cssColour(kOverloadYellow));
+    properties.set("--overload-red", cssColour(kOverloadRed));
+    return properties;
+}
+
+// The menu bar's commands in their order, each with its name and its caption ('&' before the
+// access key's letter).
+val mainMenu() {
+    val commands = val::array();
+    for (const MenuCommand& command : kMainMenu) {
+        val entry = val::object();
+        entry.set("name", std::string(command.name));
+        entry.set("caption", std::string(command.caption));
+        commands.call<void>("push", entry);
+    }
+    return commands;
 }
 
 constexpr std::array kOverloads{Overload::None, Overload::Over20Percent, Overload::Over50Percent};
@@ -235,6 +267,9 @@ EMSCRIPTEN_BINDINGS(ferrowid) {
         "valueLabels", +[] { return textArray(kValueLabelNames); });
     emscripten::function(
         "inputFields", +[] { return textArray(kInputFieldNames); });
+    emscripten::function("mainMenu", &mainMenu);
+    emscripten::function("styleProperties", &styleProperties);
+    emscripten::constant("mainMenuName", std::string(kMainMenuName));
     emscripten::function("overloadStates", &overloadStates);
     emscripten::function("overloadFills", &overloadFills);
     // The value the scroll bar stands for, which its accessible value repeats.

@@ -63,6 +63,31 @@ for (const input of client.querySelectorAll("input")) {
   else
     input.setAttribute("value", input.value);
 }
+// The sizes and colours the style sheet takes from the window's tables.
+for (const [name, value] of Object.entries(module.styleProperties()))
+  document.documentElement.style.setProperty(name, value);
+
+// The title and the menu bar, from the module's tables: each command a button, its access key's
+// letter underlined.
+document.title = module.applicationTitle;
+const bar = document.querySelector(".menubar");
+bar.id = module.mainMenuName;
+for (const {name, caption} of module.mainMenu()) {
+  const at = caption.indexOf("&");
+  const key = caption[at + 1];
+  const command = document.createElement("button");
+  command.type = "button";
+  command.id = name;
+  command.setAttribute("role", "menuitem");
+  command.setAttribute("aria-keyshortcuts", `Alt+${key.toUpperCase()}`);
+  command.setAttribute("aria-disabled", "true");  // until the page is live (app.js)
+  command.tabIndex = -1;
+  const underlined = document.createElement("u");
+  underlined.textContent = key;
+  command.append(caption.slice(0, at), underlined, caption.slice(at + 2));
+  bar.append(command);
+}
+
 client.setAttribute("inert", "");
 client.dataset.snapshot = "";
 client.dataset.clientWidth = String(module.clientWidth);

@@ -8,6 +8,8 @@ import {join} from "node:path";
 import {describe} from "node:test";
 
 import {buildFolder, launch, open, serve} from "./browser.js";
+
+const webSources = new URL("../../web/", import.meta.url).pathname;
 import {it} from "./helpers.js";
 
 describe("one source of truth", () => {
@@ -23,26 +25,43 @@ describe("one source of truth", () => {
           const r = item.getBoundingClientRect(), group = item.parentElement.getBoundingClientRect();
           return {left: r.left - group.left, top: r.top - group.top, width: r.width, height: r.height};
         });
+        // A command's caption, and its part after the access key's letter, as a page would
+        // write it beside an underlined letter.
+        const captions = module.mainMenu().flatMap(({caption}) =>
+          [caption.replace("&", ""), caption.slice(caption.indexOf("&") + 2)]);
+        const style = module.styleProperties();
         return {
-          texts: [...module.valueLabels(), ...module.inputFields(), ...module.overloadStates()],
-          sizes: [module.schematicWidth, module.schematicHeight],
+          texts: [...module.valueLabels(), ...module.inputFields(), ...module.overloadStates(),
+                  ...captions],
+          sizes: [module.schematicWidth, module.schematicHeight, module.clientWidth,
+                  module.clientHeight, module.clientWidth - 1],
+          colours: [style["--overload-yellow"], style["--overload-red"]],
           rows, items,
         };
       });
       assert.deepEqual(exported.items, exported.rows);
+      // The page's scripts as served, and its page and style sheet as written by hand (the build
+      // writes the tables' texts, sizes and colours into the served page).
       const build = buildFolder();
-      const scripts = readdirSync(build).filter((file) => file.endsWith(".js") &&
-                                                         file !== "ferrowid.js");
+      const sources = [
+        ...readdirSync(build).filter((file) => file.endsWith(".js") && file !== "ferrowid.js")
+            .map((file) => join(build, file)),
+        join(webSources, "index.html"), join(webSources, "style.css"),
+      ];
       const repeated = [];
-      for (const file of scripts) {
-        const text = readFileSync(join(build, file), "utf8");
+      for (const file of sources) {
+        const text = readFileSync(file, "utf8");
         for (const exportedText of exported.texts) {
-          if (text.includes(`"${exportedText}"`))
+          if (text.includes(`"${exportedText}"`) || text.includes(`>${exportedText}<`))
             repeated.push(`${file}: "${exportedText}"`);
         }
         for (const size of exported.sizes) {
           if (new RegExp(`\\b${size}\\b`).test(text))
             repeated.push(`${file}: ${size}`);
+        }
+        for (const colour of [...exported.colours, "#ffff00", "#ff0000"]) {
+          if (text.toLowerCase().includes(colour))
+            repeated.push(`${file}: ${colour}`);
         }
       }
       assert.deepEqual(repeated, []);
