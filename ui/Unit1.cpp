@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "calc/decimal_separator.h"
 #include "calc/recalculation_pass.h"
@@ -31,16 +32,32 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The whole desktop, all screens together, from the primary screen's origin.
+// The whole desktop, all screens together, from the primary screen's origin; nothing while no
+// screen is connected.
 QRect desktopArea() {
     const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr)
+        return {};
     return {primary->geometry().topLeft(), primary->virtualGeometry().size()};
 }
 
-// The available area of the screen the window opens on: the one that holds the desktop's
-// centre, or the primary screen.
+// The screen the window opens on: the one that holds the desktop's centre, or the primary
+// screen; none while no screen is connected.
+const QScreen* openingScreen() {
+    const QScreen* holding = QGuiApplication::screenAt(desktopArea().center());
+    return holding != nullptr ? holding : QGuiApplication::primaryScreen();
+}
+
+// The available area of the screen the window opens on.
 QRect openingScreenArea() {
     return screenHolding(desktopArea().center(), desktopScreens()).available;
+}
+
+// Whether any screen shows some of the frame.
+bool anyScreenShows(const QRect& frame) {
+    const QList<ScreenArea> screens = desktopScreens();
+    return std::ranges::any_of(
+        screens, [&frame](const ScreenArea& screen) { return screen.geometry.intersects(frame); });
 }
 
 }  // namespace
@@ -49,7 +66,7 @@ TForm1::TForm1(QWidget* parent) try
     : QMainWindow(parent),
       style_(new FormStyle),
       placement_(new FrameCentring(*this, desktopArea)),
-      natural_(windowFont(screen()->logicalDotsPerInchY())) {
+      natural_(windowFontOn(openingScreen())) {
     Form1 = this;
     style_->setParent(this);
     setObjectName(QStringLiteral("Form1"));
@@ -86,6 +103,11 @@ TForm1::TForm1(QWidget* parent) try
     useDecimalSeparator(LoadDecimalSeparator());
     bindInputs();
     ObliczTlumikExecute(this);
+
+    // A window left where no screen shows it, its screen disconnected, opens again as it
+    // would on the screens that are left.
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TForm1::returnToTheScreens,
+            Qt::QueuedConnection);
 
     controls_.wfs->setFocus();
 } catch (...) {
@@ -126,6 +148,13 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
+void TForm1::returnToTheScreens() {
+    if (!isVisible() || anyScreenShows(frameGeometry()))
+        return;
+    runShowingErrors([this] { fitTheScreen(); });
+    placement_->centre();
+}
+
 void TForm1::fitTheScreen() {
     const QFont laidOut = font();
     const QFont fitting = fontFittingTheScreen();
@@ -143,9 +172,12 @@ void TForm1::scaleSchematic() {
 }
 
 QFont TForm1::fontFittingTheScreen() {
+    const QSize area = openingScreenArea().size();
+    if (area.isEmpty())
+        return natural_;  // no screen to fit
     const QMargins frame = frameMarginsOf(*this);
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    return windowFontFitting(natural_, openingScreenArea().size(), [&](const QFont& font) {
+    return windowFontFitting(natural_, area, [&](const QFont& font) {
         setFont(font);
         const QSize client =
             LayoutScale(measuredTextHeight(font))({0, 0, kClientWidth, kClientHeight}).size();
