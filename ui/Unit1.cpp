@@ -91,6 +91,11 @@ TForm1::TForm1(QWidget* parent) try
         control->setStyle(style_);
     keepCaptionsClearOfFields(controls_);
     scaleSchematic();
+    // A schematic that cannot be decoded is shown in the error box, as any other error.
+    connect(controls_.schematic, &SchematicImage::decodingFailed, this,
+            [](const std::exception_ptr& error) {
+                runShowingErrors([&] { std::rethrow_exception(error); });
+            });
     // The frame is known once the window manager has framed the shown window: only then can
     // the window know whether it fits with it.
     placement_->whenFramed([this] { runShowingErrors([this] { fitTheScreen(); }); });

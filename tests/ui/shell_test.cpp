@@ -12,7 +12,10 @@
 
 #include "app/run_main_window.h"
 #include "calc/errors.h"
+#include "schematic/jpeg_decoder.h"
+#include "schematic/schematic_image.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/Unit1.h"
 #include "ui/boxes/error_display.h"
 #include "ui/boxes/message_box.h"
 
@@ -46,6 +49,7 @@ class ShellTest : public QObject {
     void typedTextIsShownWholeOrByItsEnds();
     void hugeMessageFitsTheScreen();
     void errorWhoseBoxCannotBeMadeGivesAPlainBox();
+    void schematicThatCannotBeDecodedIsShownInTheErrorBox();
     void typedTextIsQuotedAsItReads_data();
     void typedTextIsQuotedAsItReads();
     void informationBoxIsPlain_data();
@@ -181,6 +185,15 @@ void ShellTest::errorWhoseBoxCannotBeMadeGivesAPlainBox() {
     });
     failAllocationsFrom = 0;
     QCOMPARE(catcher.texts(), QStringList{QString()});
+}
+
+// The picture reports its failure; the window shows it as any other error.
+void ShellTest::schematicThatCannotBeDecodedIsShownInTheErrorBox() {
+    TForm1 form;
+    BoxCatcher catcher;
+    emit findControl<SchematicImage>(form, "Image1")
+        .decodingFailed(std::make_exception_ptr(EJPEG(53)));
+    QCOMPARE(catcher.texts(), QStringList{QStringLiteral("JPEG error #53.")});
 }
 
 void ShellTest::typedTextIsQuotedAsItReads_data() {
