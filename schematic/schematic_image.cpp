@@ -42,6 +42,11 @@ void SchematicImage::paintEvent(QPaintEvent*) {
                 0, this, [this, error = std::current_exception()] { emit decodingFailed(error); });
         }
     }
-    if (!picture_.isNull())
+    if (!picture_.isNull()) {
+        // The stored picture's pixels are the screen's where the ratio is 1: on a screen of
+        // twice the density, in a window laid out at half the size, it covers half as many
+        // logical pixels.
+        picture_.setDevicePixelRatio(screenRatio);
         QPainter(this).drawImage(0, 0, picture_);
+    }
 }
