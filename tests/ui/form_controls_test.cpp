@@ -12,10 +12,12 @@
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
@@ -100,6 +102,7 @@ class FormControlsTest : public QObject {
     void accessibleNames_data();
     void accessibleNames();
     void valuesAndHighlightsAreAnnounced();
+    void burstOfAnnouncementsKeepsEveryText();
     void scrollBarReadsAsWfs();
     void localeChangeReloadsTheSeparator();
 };
@@ -711,6 +714,42 @@ void FormControlsTest::valuesAndHighlightsAreAnnounced() {
              QStringLiteral("przekr. o ponad 20%"));
     QCOMPARE(text("LabelIweprzet", QAccessible::Description), QStringLiteral("w normie"));
     QCOMPARE(text("LabelR2", QAccessible::Description), QString());
+}
+
+namespace {
+
+// The texts of the window's notifications, as a screen reader reads them (the labels inside
+// each), in the order they were made.
+QStringList notificationTexts(const TForm1& form) {
+    QStringList texts;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible == nullptr || accessible->role() != QAccessible::Notification)
+            continue;
+        QStringList labels;
+        for (int index = 0; index < accessible->childCount(); ++index)
+            labels << accessible->child(index)->text(QAccessible::Name);
+        texts << labels.join(QStringLiteral(" | "));
+    }
+    return texts;
+}
+
+}  // namespace
+
+// Five quick steps of the scroll bar: a screen reader that reads the notifications only after
+// the last finds each with its own text. At 1.5 Uwe_przep rises above 20 % (see
+// valuesAndHighlightsAreAnnounced), at 1.6 Iwe_przet.
+void FormControlsTest::burstOfAnnouncementsKeepsEveryText() {
+    TForm1 form;
+    form.show();
+    QCOMPARE(notificationTexts(form), QStringList());  // opening the window says nothing
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
+    for (int step = 12; step <= 16; ++step)
+        bar.setValue(step);
+    const QStringList texts = notificationTexts(form);
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts[0], QStringLiteral("Uwe_przep [V]: przekr. o ponad 20%"));
+    QVERIFY2(texts[1].startsWith(QStringLiteral("Iwe_przet [A]: ")), qPrintable(texts[1]));
 }
 
 // The scroll bar reads as the WFS the window shows, and setting it sets the WFS.
