@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "platform/first_showing.h"
 #include "ui/boxes/error_display.h"
 
 int runMainWindow(const WindowFactory& createWindow) {
@@ -11,7 +12,7 @@ int runMainWindow(const WindowFactory& createWindow) {
     runShowingErrors([&] { window = createWindow(); });
     if (window == nullptr)
         return 0;
-    window->show();
+    showOnceAScreenIsConnected(*window);
     QApplication::exec();
     return 0;
 }

@@ -15,17 +15,18 @@ bool liesOnOneScreen(const QRect& frame, const QList<ScreenArea>& screens) {
         screens, [&frame](const ScreenArea& screen) { return screen.available.contains(frame); });
 }
 
-// The start of a span of `length` moved the least into [first, first + room), or `first`
-// where it is longer than the room.
-int movedInto(int start, int length, int first, int room) {
-    return std::max(first, std::min(start, first + room - length));
-}
+// The start of a span of `length` centred in [first, first + room), or `first` where it is
+// longer than the room.
+int centredIn(int length, int first, int room) { return first + std::max(0, (room - length) / 2); }
 
 }  // namespace
 
 QList<ScreenArea> desktopScreens() {
     QList<ScreenArea> screens;
+    // None while no screen is connected (a laptop's lid closed on a docking station).
     const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr)
+        return screens;
     screens.append({primary->geometry(), primary->availableGeometry()});
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen != primary)
@@ -44,7 +45,6 @@ QRect placedFrame(const QRect& wanted, const QList<ScreenArea>& screens) {
     if (screens.isEmpty() || liesOnOneScreen(wanted, screens))
         return wanted;
     const QRect area = screenHolding(wanted.center(), screens).available;
-    return {movedInto(wanted.left(), wanted.width(), area.left(), area.width()),
-            movedInto(wanted.top(), wanted.height(), area.top(), area.height()), wanted.width(),
-            wanted.height()};
+    return {centredIn(wanted.width(), area.left(), area.width()),
+            centredIn(wanted.height(), area.top(), area.height()), wanted.width(), wanted.height()};
 }

@@ -6,15 +6,19 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "calc/errors.h"
-
 // A damaged JPEG stream; the number is libjpeg's message code.
-class EJPEG : public Exception {
+class EJPEG : public std::runtime_error {
   public:
-    explicit EJPEG(int code) : Exception("JPEG error #" + std::to_string(code)) {}
+    explicit EJPEG(int code)
+        : std::runtime_error("JPEG error #" + std::to_string(code)), code_(code) {}
+    int code() const { return code_; }
+
+  private:
+    int code_;
 };
 
 enum class JpegOutput {

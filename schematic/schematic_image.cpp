@@ -7,7 +7,6 @@
 
 #include "schematic/jpeg_decoder.h"
 #include "schematic/schematic_picture.h"
-#include "ui/boxes/error_display.h"
 
 SchematicImage::SchematicImage(QByteArray jpeg, QWidget* parent)
     : QWidget(parent), jpeg_(std::move(jpeg)) {}
@@ -36,12 +35,18 @@ void SchematicImage::paintEvent(QPaintEvent*) {
         decodingTried_ = true;
         try {
             picture_ = decodePicture(jpeg_, depth());
-        } catch (const EJPEG& error) {
-            // A modal box must not open in the middle of painting; it opens as soon as the
-            // paint is over.
-            QTimer::singleShot(0, this, [error] { showError(error); });
+        } catch (const EJPEG&) {
+            // A modal box must not open in the middle of painting: the failure is reported as
+            // soon as the paint is over.
+            QTimer::singleShot(
+                0, this, [this, error = std::current_exception()] { emit decodingFailed(error); });
         }
     }
-    if (!picture_.isNull())
+    if (!picture_.isNull()) {
+        // The stored picture's pixels are the screen's where the ratio is 1: on a screen of
+        // twice the density, in a window laid out at half the size, it covers half as many
+        // logical pixels.
+        picture_.setDevicePixelRatio(screenRatio);
         QPainter(this).drawImage(0, 0, picture_);
+    }
 }

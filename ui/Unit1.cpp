@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <map>
 #include <string_view>
 
@@ -34,16 +35,32 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The whole desktop, all screens together, from the primary screen's origin.
+// The whole desktop, all screens together, from the primary screen's origin; nothing while no
+// screen is connected.
 QRect desktopArea() {
     const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr)
+        return {};
     return {primary->geometry().topLeft(), primary->virtualGeometry().size()};
 }
 
-// The available area of the screen the window opens on: the one that holds the desktop's
-// centre, or the primary screen.
+// The screen the window opens on: the one that holds the desktop's centre, or the primary
+// screen; none while no screen is connected.
+const QScreen* openingScreen() {
+    const QScreen* holding = QGuiApplication::screenAt(desktopArea().center());
+    return holding != nullptr ? holding : QGuiApplication::primaryScreen();
+}
+
+// The available area of the screen the window opens on.
 QRect openingScreenArea() {
     return screenHolding(desktopArea().center(), desktopScreens()).available;
+}
+
+// Whether any screen shows some of the frame.
+bool anyScreenShows(const QRect& frame) {
+    const QList<ScreenArea> screens = desktopScreens();
+    return std::ranges::any_of(
+        screens, [&frame](const ScreenArea& screen) { return screen.geometry.intersects(frame); });
 }
 
 }  // namespace
@@ -52,7 +69,7 @@ TForm1::TForm1(QWidget* parent) try
     : QMainWindow(parent),
       style_(new FormStyle),
       placement_(new FrameCentring(*this, desktopArea)),
-      natural_(windowFont(screen()->logicalDotsPerInchY())) {
+      natural_(windowFontOn(openingScreen())) {
     Form1 = this;
     style_->setParent(this);
     setObjectName(QStringLiteral("Form1"));
@@ -77,6 +94,11 @@ TForm1::TForm1(QWidget* parent) try
         control->setStyle(style_);
     keepCaptionsClearOfFields(controls_);
     scaleSchematic();
+    // A schematic that cannot be decoded is shown in the error box, as any other error.
+    connect(controls_.schematic, &SchematicImage::decodingFailed, this,
+            [](const std::exception_ptr& error) {
+                runShowingErrors([&] { std::rethrow_exception(error); });
+            });
     // The frame is known once the window manager has framed the shown window: only then can
     // the window know whether it fits with it.
     placement_->whenFramed([this] { runShowingErrors([this] { fitTheScreen(); }); });
@@ -89,6 +111,11 @@ TForm1::TForm1(QWidget* parent) try
     useDecimalSeparator(LoadDecimalSeparator());
     bindInputs();
     ObliczTlumikExecute(this);
+
+    // A window left where no screen shows it, its screen disconnected, opens again as it
+    // would on the screens that are left.
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TForm1::returnToTheScreens,
+            Qt::QueuedConnection);
 
     controls_.wfs->setFocus();
 } catch (...) {
@@ -129,6 +156,13 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
+void TForm1::returnToTheScreens() {
+    if (!isVisible() || anyScreenShows(frameGeometry()))
+        return;
+    runShowingErrors([this] { fitTheScreen(); });
+    placement_->centre();
+}
+
 void TForm1::fitTheScreen() {
     const QFont laidOut = font();
     const QFont fitting = fontFittingTheScreen();
@@ -146,9 +180,12 @@ void TForm1::scaleSchematic() {
 }
 
 QFont TForm1::fontFittingTheScreen() {
+    const QSize area = openingScreenArea().size();
+    if (area.isEmpty())
+        return natural_;  // no screen to fit
     const QMargins frame = frameMarginsOf(*this);
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    return windowFontFitting(natural_, openingScreenArea().size(), [&](const QFont& font) {
+    return windowFontFitting(natural_, area, [&](const QFont& font) {
         setFont(font);
         const QSize client =
             LayoutScale(measuredTextHeight(font))({0, 0, kClientWidth, kClientHeight}).size();

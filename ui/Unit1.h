@@ -45,6 +45,8 @@ class TForm1 : public QMainWindow {
     QFont fontFittingTheScreen();
     // Lays the window out again with the font that fits the screen with the frame known now.
     void fitTheScreen();
+    // Fits and centres the window again where a screen was disconnected under it.
+    void returnToTheScreens();
     // The schematic is drawn at the window font's text height against the natural font's.
     void scaleSchematic();
     void bindInputs();

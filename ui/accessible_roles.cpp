@@ -43,7 +43,9 @@ QAccessibleInterface* accessibleByRole(const QString& className, QObject* object
     if (auto* schematic = ofClass<SchematicImage>(className, object))
         return new QAccessibleWidget(schematic, QAccessible::Graphic);
     if (auto* announcer = ofClass<Announcer>(className, object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+        return new QAccessibleWidget(announcer, QAccessible::Grouping);
+    if (auto* announcement = ofClass<Announcement>(className, object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     return nullptr;
 }
 

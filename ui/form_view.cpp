@@ -74,9 +74,15 @@ void FormView::showInformation(const std::string& message) {
 void FormView::describe(ShownValue value) {
     const auto index = static_cast<std::size_t>(value);
     AutoSizeLabel& shown = *controls_.results[index];
-    shown.setAccessibleName(names_[index] + u' ' + shown.caption());
-    if (overloads_[index])
-        shown.setAccessibleDescription(stateText(*overloads_[index]));
+    // A screen reader hears of a change of name or description: only of one that happened.
+    const QString name = names_[index] + u' ' + shown.caption();
+    if (shown.accessibleName() != name)
+        shown.setAccessibleName(name);
+    if (overloads_[index]) {
+        const QString description = stateText(*overloads_[index]);
+        if (shown.accessibleDescription() != description)
+            shown.setAccessibleDescription(description);
+    }
 }
 
 void FormView::announceOverloadChanges() {

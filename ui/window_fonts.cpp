@@ -59,6 +59,10 @@ QFont windowFont(double logicalDotsPerInch) {
         std::lround(windowFace().windowPixels * logicalDotsPerInch / kUnscaledDotsPerInch)));
 }
 
+QFont windowFontOn(const QScreen* screen) {
+    return windowFont(screen != nullptr ? screen->logicalDotsPerInchY() : kUnscaledDotsPerInch);
+}
+
 QFont ownFontFor(OwnFont font, const LayoutScale& scale) {
     return sansOfPixels(
         scale(font == OwnFont::Large ? windowFace().largePixels : windowFace().legendPixels));

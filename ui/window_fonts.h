@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QScreen>
 #include <QSize>
 #include <functional>
 
@@ -15,6 +16,9 @@
 // desktop is 96 logical dots per inch; a desktop set to a different font resolution grows or
 // shrinks the font with it, and the measured text height then scales the whole layout.
 QFont windowFont(double logicalDotsPerInch);
+// The window font for the screen the window opens on; with no screen connected, the unscaled
+// desktop's.
+QFont windowFontOn(const QScreen* screen);
 
 // A component's own font, scaled with the layout.
 QFont ownFontFor(OwnFont font, const LayoutScale& scale);

@@ -53,6 +53,12 @@ TEST(PassGolden, PassesMatchAfterTheEnvironmentWasChanged) {
     const std::uint16_t doublePrecisionTowardZero = 0x0E7F;
     asm volatile("fldcw %0" : : "m"(doublePrecisionTowardZero));
     _mm_setcsr(0x1F80 | 0x8000 | 0x0040 | 0x6000);  // flush to zero, denormals as zero, truncate
+#elif defined(__aarch64__)
+    // FPCR: flush to zero, default NaN, round toward zero, traps on invalid operation, division
+    // by zero and overflow (where the processor implements them).
+    const std::uint64_t flushDefaultNanTowardZeroTrapping =
+        (1u << 24) | (1u << 25) | (3u << 22) | (1u << 8) | (1u << 9) | (1u << 10);
+    asm volatile("msr fpcr, %0" : : "r"(flushDefaultNanTowardZeroTrapping));
 #endif
     expectTheCommittedTable();
     InitFloatingPoint();

@@ -13,9 +13,9 @@
 #include <jpeglib.h>
 
 #include "resources/pictures.h"
+#include "schematic/jpeg_decoder.h"
 #include "schematic/schematic_image.h"
 #include "schematic/schematic_picture.h"
-#include "tests/ui/box_catcher.h"
 
 namespace {
 
@@ -155,21 +155,33 @@ void runPendingEvents() {
         QApplication::processEvents();
 }
 
-TEST(SchematicImage, DamagedPictureShowsOneErrorBoxAndTheWindowGoesOn) {
+// The picture reports its failure once, with libjpeg's code, after the paint (the window opens
+// its error box then); the box stays empty and the window goes on.
+TEST(SchematicImage, DamagedPictureIsReportedOnceAfterThePaintAndTheWindowGoesOn) {
     QByteArray damaged = schematicJpeg();
     damaged[1] = 0;  // no start-of-image marker
     Window window(damaged, {465, 201});
-    BoxCatcher catcher;
+    QStringList reports;
+    bool reportedWhilePainting = false;
+    QObject::connect(
+        window.image, &SchematicImage::decodingFailed, [&](const std::exception_ptr& error) {
+            reportedWhilePainting = reportedWhilePainting || window.image->paintingActive();
+            try {
+                std::rethrow_exception(error);
+            } catch (const EJPEG& jpegError) {
+                reports << QString::fromStdString(jpegError.what());
+            }
+        });
 
     window.widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.widget));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.boxes().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.isEmpty(); }));
     window.image->repaint();
     window.image->update();
     runPendingEvents();
 
-    ASSERT_EQ(catcher.texts().size(), 1);
-    EXPECT_EQ(catcher.texts()[0], QStringLiteral("JPEG error #%1.").arg(JERR_NO_SOI));
+    EXPECT_EQ(reports, QStringList{QStringLiteral("JPEG error #%1").arg(JERR_NO_SOI)});
+    EXPECT_FALSE(reportedWhilePainting);
     EXPECT_TRUE(window.image->picture().isNull());
     const QImage shown = window.panel->grab().toImage();
     EXPECT_EQ(shown.pixel(kImageCorner + QPoint(200, 60)), kPanelColour.rgb()) << "empty box";

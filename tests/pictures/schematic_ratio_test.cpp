@@ -147,8 +147,12 @@ INSTANTIATE_TEST_SUITE_P(, SchematicAtRatio, ::testing::Values(1.25, 1.5, 2.0),
                          });
 
 // Run with QT_SCALE_FACTOR set (see CMakeLists.txt): on such a screen the box shows the drawing
-// made for the screen's ratio, not the JPEG enlarged.
-TEST(SchematicOnScreen, ShowsTheDrawingMadeForTheScreenRatio) {
+// made for the screen's ratio times the window's shrink, not the JPEG enlarged; where that
+// product is 1 (a window laid out at half size on a screen of twice the density) the stored
+// picture, pixel for pixel, on half as many logical pixels.
+class SchematicOnScreen : public ::testing::TestWithParam<double> {};
+
+TEST_P(SchematicOnScreen, ShowsThePictureMadeForTheScreenRatioTimesTheShrink) {
     QWidget panel;
     panel.resize(465, 201);
     SchematicImage image(schematicJpeg(), &panel);
@@ -156,15 +160,30 @@ TEST(SchematicOnScreen, ShowsTheDrawingMadeForTheScreenRatio) {
     const double ratio = image.devicePixelRatioF();
     if (ratio == 1.0)
         GTEST_SKIP() << "the screen's device pixel ratio is 1";
+    // The shrink that makes the product 1 on this screen.
+    const double shrink = GetParam() == 0.0 ? 1.0 / ratio : GetParam();
+    const double product = ratio * shrink;
+    image.setScale(shrink);
 
     const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB888);
-    const QImage drawn = drawPictureForRatio(ratio);
-    ASSERT_GE(shown.width(), drawn.width());
-    ASSERT_GE(shown.height(), drawn.height());
-    EXPECT_EQ(shown.copy(0, 0, drawn.width(), drawn.height()),
-              drawn.convertToFormat(QImage::Format_RGB888).copy());
-    EXPECT_TRUE(image.picture().isNull()) << "the JPEG was decoded as well";
+    const QImage expected = product == 1.0 ? decodePicture(schematicJpeg(), image.depth())
+                                           : drawPictureForRatio(product);
+    SCOPED_TRACE(product);
+    ASSERT_GE(shown.width(), expected.width());
+    ASSERT_GE(shown.height(), expected.height());
+    EXPECT_EQ(shown.copy(0, 0, expected.width(), expected.height()),
+              expected.convertToFormat(QImage::Format_RGB888));
+    // Nothing of the picture beyond its size: the box's own background to the right of it.
+    const QColor background = shown.pixelColor(shown.width() - 1, 0);
+    EXPECT_EQ(shown.pixelColor(expected.width(), 0), background);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SchematicOnScreen, ::testing::Values(1.0, 0.75, 0.5, 0.0),
+                         [](const auto& info) {
+                             return info.param == 0.0
+                                        ? std::string("ShrinkToAProductOf1")
+                                        : "Shrink" + std::to_string(int(info.param * 100));
+                         });
 
 // A window laid out smaller than its design, to fit a small screen, shows the schematic at the
 // same scale, drawn anew for it rather than the JPEG cut off or shrunk.

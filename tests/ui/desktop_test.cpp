@@ -441,11 +441,11 @@ void DesktopTest::windowMatchesItsLauncher() {
 void DesktopTest::windowStandsOnTheMonitors_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QList<QRect>>("monitors");  // the primary first
-    QTest::addColumn<QRect>("onto");  // the monitor it is moved onto; none where it stays centred
-    QTest::newRow("side by side, moved off the seam onto the primary")
+    QTest::addColumn<QRect>("onto");  // the monitor it is centred on; none where it stays centred
+    QTest::newRow("side by side, centred on the primary rather than on the seam")
         << "2560x1024" << QList<QRect>{{0, 0, 1280, 1024}, {1280, 0, 1280, 1024}}
         << QRect(0, 0, 1280, 1024);
-    QTest::newRow("one left of the primary, moved onto the primary")
+    QTest::newRow("one left of the primary, centred on the primary")
         << "2304x1024" << QList<QRect>{{1280, 0, 1024, 768}, {0, 0, 1280, 1024}}
         << QRect(1280, 0, 1024, 768);
     QTest::newRow("a wide primary, centred on it")
@@ -454,7 +454,7 @@ void DesktopTest::windowStandsOnTheMonitors_data() {
 
 // Monitors as RandR lists them on one X screen, which Qt takes for separate screens: the frame
 // stands centred on the desktop from the primary monitor's origin where it then lies wholly on
-// one monitor; elsewhere it is moved the least onto the monitor that holds that centre.
+// one monitor; elsewhere it is centred on the monitor that holds that centre (or the primary).
 void DesktopTest::windowStandsOnTheMonitors() {
     QFETCH(QString, screen);
     QFETCH(QList<QRect>, monitors);
@@ -479,10 +479,9 @@ void DesktopTest::windowStandsOnTheMonitors() {
                                                 (whole.height() - frame.height()) / 2),
                      frame.size());
         if (onto.isValid()) {
-            placed.moveLeft(
-                std::clamp(placed.left(), onto.left(), onto.right() - frame.width() + 1));
-            placed.moveTop(
-                std::clamp(placed.top(), onto.top(), onto.bottom() - frame.height() + 1));
+            placed.moveTopLeft(onto.topLeft() +
+                               QPoint(std::max(0, (onto.width() - frame.width()) / 2),
+                                      std::max(0, (onto.height() - frame.height()) / 2)));
         }
         return placed;
     };

@@ -12,9 +12,12 @@
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
@@ -95,9 +98,11 @@ class FormControlsTest : public QObject {
     void fieldsTakeTextsOfAnyLength();
     void caretStaysSteadyInATextTooLongToShow_data() { fieldsTakeTextsOfAnyLength_data(); }
     void caretStaysSteadyInATextTooLongToShow();
+    void caretFollowsTheRoomOfItsField();
     void accessibleNames_data();
     void accessibleNames();
     void valuesAndHighlightsAreAnnounced();
+    void burstOfAnnouncementsKeepsEveryText();
     void scrollBarReadsAsWfs();
     void localeChangeReloadsTheSeparator();
 };
@@ -542,13 +547,59 @@ void FormControlsTest::fieldsTakeTextsOfAnyLength() {
     QCOMPARE(resultCaptions(form), withFive);
 }
 
+namespace {
+
+// Counts the times a widget is painted: a blinking caret repaints its field at every blink.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Whether the field shows a caret: a column of the text's colour one text line high, within
+// the rectangle QLineEdit gives for the caret. No digit reaches from the top of the line to the
+// bottom.
+bool showsACaret(QLineEdit& field) {
+    const QImage picture = field.grab().toImage();
+    const QRect around = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QColor ink = field.palette().color(QPalette::Text);
+    const int lineHeight = field.fontMetrics().height();
+    for (int x = around.left(); x <= around.right(); ++x) {
+        bool inked = true;
+        for (int y = around.top(); inked && y < around.top() + lineHeight; ++y)
+            inked = picture.pixelColor(x, y) == ink;
+        if (inked)
+            return true;
+    }
+    return false;
+}
+
+// Whether the caret blinks: a few blinks at the short blink time the test gives the desktop.
+bool blinks(QLineEdit& field) {
+    PaintCounter counter(field);
+    return QTest::qWaitFor([&] { return counter.paints >= 3; }, 5000);
+}
+
+}  // namespace
+
 // The caret blinks at the desktop's rate in a text the field can show, and stays steady in one
 // longer than it can ever show (a paste of 100,000 digits), as long as that text has the focus.
+// The blink time stays the desktop's throughout: a change of it on the desktop (made here through
+// the application's setting, the one public way a test has to change it) is followed during and
+// after a long text.
 void FormControlsTest::caretStaysSteadyInATextTooLongToShow() {
     QFETCH(QString, field);
-    QStyleHints& hints = *QGuiApplication::styleHints();
-    const int blinkTime = hints.cursorFlashTime();
-    QVERIFY(blinkTime > 0);
+    const int desktopBlinkTime = QApplication::cursorFlashTime();
+    const auto restoreDesktop =
+        qScopeGuard([&] { QApplication::setCursorFlashTime(desktopBlinkTime); });
+    QApplication::setCursorFlashTime(40);
     const QString longText = QString(100000, u'0') + QStringLiteral("50");
     BoxCatcher catcher;
     {
@@ -559,24 +610,50 @@ void FormControlsTest::caretStaysSteadyInATextTooLongToShow() {
             findControl<QLineEdit>(form, field == u"EditRg" ? "LabeledEditRobc" : "EditRg");
         edit.setFocus();
         QTRY_VERIFY(edit.hasFocus());
-        QCOMPARE(hints.cursorFlashTime(), blinkTime);
+        QVERIFY(blinks(edit));
 
         edit.setText(longText);
-        QCOMPARE(hints.cursorFlashTime(), 0);
-        other.setFocus();  // the caret goes to a short text, and blinks
+        QVERIFY(showsACaret(edit));
+        QCOMPARE(QApplication::cursorFlashTime(), 40);
+        QApplication::setCursorFlashTime(60);  // the desktop's setting changes meanwhile
+        other.setFocus();                      // the caret goes to a short text, and blinks
         QTRY_VERIFY(other.hasFocus());
-        QCOMPARE(hints.cursorFlashTime(), blinkTime);
+        QCOMPARE(QApplication::cursorFlashTime(), 60);
+        QVERIFY(blinks(other));
         edit.setFocus();  // and back
         QTRY_VERIFY(edit.hasFocus());
-        QCOMPARE(hints.cursorFlashTime(), 0);
+        QVERIFY(showsACaret(edit));
         edit.setText(QStringLiteral("50"));
-        QCOMPARE(hints.cursorFlashTime(), blinkTime);
+        QVERIFY(blinks(edit));
         edit.setText(longText);
-        QCOMPARE(hints.cursorFlashTime(), 0);
+        QVERIFY(showsACaret(edit));
     }
     // A window closed with the long text in the focus leaves the desktop's blink as it was.
-    QCOMPARE(hints.cursorFlashTime(), blinkTime);
+    QCOMPARE(QApplication::cursorFlashTime(), 60);
     QCOMPARE(catcher.texts(), QStringList());
+}
+
+// A text that fits once the field is wider blinks again; one that no longer fits, in a field
+// made narrower (the window re-fitted to a smaller screen), stops.
+void FormControlsTest::caretFollowsTheRoomOfItsField() {
+    const int desktopBlinkTime = QApplication::cursorFlashTime();
+    const auto restoreDesktop =
+        qScopeGuard([&] { QApplication::setCursorFlashTime(desktopBlinkTime); });
+    QApplication::setCursorFlashTime(40);
+    TForm1 form;
+    showActive(form);
+    auto& edit = findControl<QLineEdit>(form, "LabeledEditRobc");
+    const int width = edit.width();
+    edit.setFocus();
+    QTRY_VERIFY(edit.hasFocus());
+    edit.setText(QString(width + 10, u'5'));
+    QVERIFY(showsACaret(edit));
+
+    edit.resize(width + 20, edit.height());
+    QVERIFY(blinks(edit));
+    edit.resize(width, edit.height());
+    QVERIFY(showsACaret(edit));
+    QCOMPARE(QApplication::cursorFlashTime(), 40);
 }
 
 void FormControlsTest::accessibleNames_data() {
@@ -637,6 +714,42 @@ void FormControlsTest::valuesAndHighlightsAreAnnounced() {
              QStringLiteral("przekr. o ponad 20%"));
     QCOMPARE(text("LabelIweprzet", QAccessible::Description), QStringLiteral("w normie"));
     QCOMPARE(text("LabelR2", QAccessible::Description), QString());
+}
+
+namespace {
+
+// The texts of the window's notifications, as a screen reader reads them (the labels inside
+// each), in the order they were made.
+QStringList notificationTexts(const TForm1& form) {
+    QStringList texts;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible == nullptr || accessible->role() != QAccessible::Notification)
+            continue;
+        QStringList labels;
+        for (int index = 0; index < accessible->childCount(); ++index)
+            labels << accessible->child(index)->text(QAccessible::Name);
+        texts << labels.join(QStringLiteral(" | "));
+    }
+    return texts;
+}
+
+}  // namespace
+
+// Five quick steps of the scroll bar: a screen reader that reads the notifications only after
+// the last finds each with its own text. At 1.5 Uwe_przep rises above 20 % (see
+// valuesAndHighlightsAreAnnounced), at 1.6 Iwe_przet.
+void FormControlsTest::burstOfAnnouncementsKeepsEveryText() {
+    TForm1 form;
+    form.show();
+    QCOMPARE(notificationTexts(form), QStringList());  // opening the window says nothing
+    auto& bar = findControl<QScrollBar>(form, "ScrollBarWFS");
+    for (int step = 12; step <= 16; ++step)
+        bar.setValue(step);
+    const QStringList texts = notificationTexts(form);
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts[0], QStringLiteral("Uwe_przep [V]: przekr. o ponad 20%"));
+    QVERIFY2(texts[1].startsWith(QStringLiteral("Iwe_przet [A]: ")), qPrintable(texts[1]));
 }
 
 // The scroll bar reads as the WFS the window shows, and setting it sets the WFS.

@@ -1,30 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Ferrowid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a desktop of several screens, as the offscreen platform lays them out from the
-// file its ctest entry names. Its frame stands where the desktop's centre puts it, from the
-// primary screen's origin, wherever it then lies wholly on one screen; elsewhere it is moved
-// onto one screen. FERROWID_PLACEMENT says which of the two the arrangement calls for.
+// file its ctest entry names: FERROWID_FRAME_CENTRE says where the centre of the window's frame
+// lands ("x y"), or "none" where no screen is connected; FERROWID_TEXT_SCALE how much larger
+// than on an unscaled desktop its text is drawn, for the screen it opens on.
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
 
+#include "platform/first_showing.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/Unit1.h"
+#include "ui/window_fonts.h"
 
 namespace {
-
-// The frame of that size centred on the whole desktop, measured from the primary screen's
-// origin, never above or left of that origin.
-QRect CentredOnTheDesktop(const QSize& frame) {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QPoint origin = primary->geometry().topLeft();
-    const QSize desktop = primary->virtualGeometry().size();
-    return {origin + QPoint(std::max(0, (desktop.width() - frame.width()) / 2),
-                            std::max(0, (desktop.height() - frame.height()) / 2)),
-            frame};
-}
 
 bool LiesOnOneScreen(const QRect& frame) {
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -34,8 +26,8 @@ bool LiesOnOneScreen(const QRect& frame) {
 }
 
 // Within a pixel each way: a frame of odd size has no whole-pixel centre.
-bool AlmostAt(const QRect& seen, const QRect& expected) {
-    return (seen.topLeft() - expected.topLeft()).manhattanLength() <= 2;
+bool AlmostAt(const QPoint& seen, const QPoint& expected) {
+    return (seen - expected).manhattanLength() <= 2;
 }
 
 QString Describe(const QRect& frame) {
@@ -67,24 +59,28 @@ class ScreenArrangementTest : public QObject {
 };
 
 void ScreenArrangementTest::windowStandsOnTheScreens() {
-    const QByteArray expected = qgetenv("FERROWID_PLACEMENT");
-    QVERIFY2(expected == "centred" || expected == "moved", "FERROWID_PLACEMENT is not set");
-    QVERIFY2(QGuiApplication::screens().size() > 1, "the platform shows one screen only");
+    const QByteArray centre = qgetenv("FERROWID_FRAME_CENTRE");
+    QVERIFY2(!centre.isEmpty(), "FERROWID_FRAME_CENTRE is not set");
+    const double textScale =
+        qEnvironmentVariable("FERROWID_TEXT_SCALE", QStringLiteral("1")).toDouble();
 
     TForm1 form;
-    showActive(form);
-    const QRect centred = CentredOnTheDesktop(form.frameGeometry().size());
-    if (expected == "centred") {
-        QVERIFY2(LiesOnOneScreen(centred), qPrintable(Describe(centred)));
-        QTRY_VERIFY2(AlmostAt(form.frameGeometry(), centred),
-                     qPrintable(Describe(form.frameGeometry())));
-    } else {
-        // The arrangement is one where the desktop's centre leaves the frame across a seam or
-        // partly off the screens.
-        QVERIFY2(!LiesOnOneScreen(centred), qPrintable(Describe(centred)));
-        QTRY_VERIFY2(LiesOnOneScreen(form.frameGeometry()),
-                     qPrintable(Describe(form.frameGeometry())));
+    showOnceAScreenIsConnected(form);
+    // The window is built and calculated whatever the screens: the default design's R1.
+    QVERIFY(findControl<QLabel>(form, "LabelR1R3").text().endsWith(QStringLiteral("77.91")));
+    QCOMPARE(form.font().pixelSize(), qRound(windowFont(96).pixelSize() * textScale));
+    if (centre == "none") {
+        // Qt cannot make a window without a screen: it waits for one.
+        QVERIFY(QGuiApplication::screens().isEmpty());
+        QVERIFY(!form.isVisible());
+        return;
     }
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QList<QByteArray> xy = centre.split(' ');
+    QCOMPARE(xy.size(), 2);
+    const QPoint expected(xy[0].toInt(), xy[1].toInt());
+    QTRY_VERIFY2(AlmostAt(form.frameGeometry().center(), expected),
+                 qPrintable(Describe(form.frameGeometry())));
     QVERIFY2(LiesOnOneScreen(form.frameGeometry()), qPrintable(Describe(form.frameGeometry())));
 }
 

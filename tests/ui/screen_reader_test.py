@@ -43,8 +43,11 @@ class ScreenReaderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.announcements = []
+        cls.renamed = []
         # Listening before the program starts, so that it sends these events from the first.
         pyatspi.Registry.registerEventListener(cls.on_showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(cls.on_renamed,
+                                               "object:property-change:accessible-name")
         cls.server, cls.display = start_x_server()
         environment = dict(os.environ, DISPLAY=cls.display, QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
@@ -77,6 +80,11 @@ class ScreenReaderTest(unittest.TestCase):
             for label in labels:
                 label.clear_cache()
             cls.announcements.append(" | ".join(label.name for label in labels))
+
+    @classmethod
+    def on_renamed(cls, event):
+        if event.source.getRoleName() == "label":
+            cls.renamed.append(event.source)
 
     def find(self, role, name):
         found = pyatspi.findDescendant(
@@ -149,6 +157,24 @@ class ScreenReaderTest(unittest.TestCase):
             "Uwe_przep [V]: w normie; Pwe_rozw [W]: w normie",
             "Iwe_przet [A]: przekr. o ponad 20%; Pwe_zw [W]: przekr. o ponad 20%",
         ])
+
+    def test_power_change_reports_only_the_names_that_changed(self):
+        # A new Pnad changes the powers, voltages and currents; the resistors and the
+        # attenuation keep their names, and a screen reader hears nothing of them.
+        labels = pyatspi.findAllDescendants(self.application,
+                                            lambda node: node.getRoleName() == "label")
+        before = {label: label.name for label in labels}
+        self.drain_events()
+        self.renamed.clear()
+        field = self.find("text", "Pnad [W]")
+        field.queryEditableText().setTextContents("200")
+        wait_until(lambda: field.queryText().getText(0, -1) == "200", "Pnad = 200")
+        self.drain_events()
+        for label in labels:
+            label.clear_cache()
+        changed = {label.name for label in labels if label.name != before[label]}
+        self.assertTrue(any(name.startswith("Pwe_zw [W]") for name in changed), changed)
+        self.assertEqual({label.name for label in self.renamed}, changed)
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.display),

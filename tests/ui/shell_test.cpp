@@ -5,13 +5,37 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <stdexcept>
 
 #include "app/run_main_window.h"
 #include "calc/errors.h"
+#include "schematic/jpeg_decoder.h"
+#include "schematic/schematic_image.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/Unit1.h"
 #include "ui/boxes/error_display.h"
 #include "ui/boxes/message_box.h"
+
+namespace {
+
+// While set, an allocation of this many bytes or more fails, as when memory runs out: only a
+// large block, so that Qt's own small allocations go on.
+std::size_t failAllocationsFrom = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (failAllocationsFrom != 0 && size >= failAllocationsFrom)
+        throw std::bad_alloc();
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -24,6 +48,8 @@ class ShellTest : public QObject {
     void typedTextIsShownWholeOrByItsEnds_data();
     void typedTextIsShownWholeOrByItsEnds();
     void hugeMessageFitsTheScreen();
+    void errorWhoseBoxCannotBeMadeGivesAPlainBox();
+    void schematicThatCannotBeDecodedIsShownInTheErrorBox();
     void typedTextIsQuotedAsItReads_data();
     void typedTextIsQuotedAsItReads();
     void informationBoxIsPlain_data();
@@ -145,6 +171,30 @@ void ShellTest::hugeMessageFitsTheScreen() {
     QVERIFY(text.startsWith(QStringLiteral("początek77")));
     QVERIFY(text.endsWith(QStringLiteral("7koniec.")));
     QVERIFY(text.contains(u'…'));
+}
+
+// Memory runs out while the box's text is built: the error still gives one box, without text,
+// and the program carries on.
+void ShellTest::errorWhoseBoxCannotBeMadeGivesAPlainBox() {
+    constexpr std::size_t kMessageBytes = 4 << 20;
+    const std::exception_ptr error =
+        std::make_exception_ptr(Exception(std::string(kMessageBytes, '7')));
+    BoxCatcher catcher;
+    runShowingErrors([&] {
+        failAllocationsFrom = kMessageBytes / 2;
+        std::rethrow_exception(error);
+    });
+    failAllocationsFrom = 0;
+    QCOMPARE(catcher.texts(), QStringList{QString()});
+}
+
+// The picture reports its failure; the window shows it as any other error.
+void ShellTest::schematicThatCannotBeDecodedIsShownInTheErrorBox() {
+    TForm1 form;
+    BoxCatcher catcher;
+    emit findControl<SchematicImage>(form, "Image1")
+        .decodingFailed(std::make_exception_ptr(EJPEG(53)));
+    QCOMPARE(catcher.texts(), QStringList{QStringLiteral("JPEG error #53.")});
 }
 
 void ShellTest::typedTextIsQuotedAsItReads_data() {

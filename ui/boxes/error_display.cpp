@@ -39,6 +39,21 @@ std::string messageOf(const std::exception& error) {
     return own != nullptr ? own->message() : error.what();
 }
 
+// Shows the error; where its box cannot be made (memory ran out while its text was built), the
+// box without text that an error without a message gets, so that every error still gives one
+// box; where not even that can be shown, the program carries on as after the box's OK.
+void showErrorOrPlainBox(const std::exception& error) noexcept {
+    try {
+        showError(error);
+        return;
+    } catch (...) {
+    }
+    try {
+        showError(Exception(""));
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 void showError(const std::exception& error) {
@@ -51,8 +66,8 @@ void runShowingErrors(const std::function<void()>& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& error) {
-        showError(error);
+        showErrorOrPlainBox(error);
     } catch (...) {
-        showError(Exception(""));
+        showErrorOrPlainBox(Exception(""));
     }
 }

@@ -13,5 +13,6 @@ void showError(const std::exception& error);
 
 // Runs an event handler and shows whatever it raises in the error box. Qt cannot carry an
 // exception through its event dispatch, so every handler of the window runs through this.
-// Something that is not a std::exception is shown as a box without text.
+// Something that is not a std::exception is shown as a box without text, and so is an error whose
+// box could not be made with its text; nothing it raises leaves it.
 void runShowingErrors(const std::function<void()>& handler) noexcept;

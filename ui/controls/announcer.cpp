@@ -2,24 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/announcer.h"
 
-#include <QAccessible>
 #include <QLabel>
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
+namespace {
+
+// The announcements kept: a burst of passes is read in full, and older ones, long read, go.
+constexpr qsizetype kKeptAnnouncements = 16;
+
+}  // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
 }
 
 void Announcer::announce(const QString& text) {
-    text_->setText(text);
-    // Screen readers speak a notification as it comes into view. Showing it the first time says
-    // so; later it is shown already, and is said to appear again. It is never hidden in between,
-    // since a screen reader may speak a notification's going as well.
-    if (isHidden()) {
-        show();
-        return;
-    }
-    QAccessibleEvent appeared(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&appeared);
+    // Screen readers speak a notification as it comes into view. None is hidden again, since a
+    // screen reader may speak a notification's going as well.
+    auto* announcement = new Announcement(text, this);
+    announcement->show();
+    const QList<Announcement*> made = findChildren<Announcement*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype index = 0; index + kKeptAnnouncements < made.size(); ++index)
+        made[index]->deleteLater();
+}
+
+Announcement::Announcement(const QString& text, QWidget* parent) : QWidget(parent) {
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    new QLabel(text, this);
 }

@@ -4,18 +4,21 @@
 
 #include <QWidget>
 
-class QLabel;
-
-// Says a text to a screen reader without showing it: a notification, holding the text as a
-// label, that appears anew with every announcement. It takes no room, draws nothing and stays
-// hidden until the first announcement, so that opening the window says nothing.
+// Says texts to a screen reader without showing them. Every announcement is a notification of
+// its own, holding its text as a label, that appears as it is made: a screen reader that reads
+// a notification only after later ones came (five quick steps of the scroll bar) still finds
+// its text. The announcer takes no room and draws nothing; opening the window says nothing.
 class Announcer : public QWidget {
     Q_OBJECT
   public:
     explicit Announcer(QWidget* parent);
 
     void announce(const QString& text);
+};
 
-  private:
-    QLabel* text_;
+// One announcement: a notification with its text.
+class Announcement : public QWidget {
+    Q_OBJECT
+  public:
+    Announcement(const QString& text, QWidget* parent);
 };

@@ -2,46 +2,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/steady_caret_edit.h"
 
-#include <QGuiApplication>
-#include <QStyleHints>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QStyle>
 
 SteadyCaretEdit::SteadyCaretEdit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (hasFocus())
-            steadyTheCaretWhileTooLong();
-    });
+    connect(this, &QLineEdit::textChanged, this, &SteadyCaretEdit::followTextLength);
 }
-
-SteadyCaretEdit::~SteadyCaretEdit() { letTheCaretBlink(); }
 
 bool SteadyCaretEdit::holdsTextTooLongToShow() const { return text().size() > width(); }
 
 void SteadyCaretEdit::focusInEvent(QFocusEvent* event) {
-    // Before QLineEdit starts the blink, so that a long text never blinks at all.
-    steadyTheCaretWhileTooLong();
     QLineEdit::focusInEvent(event);
+    caretSteady_ = false;
+    followTextLength();
 }
 
 void SteadyCaretEdit::focusOutEvent(QFocusEvent* event) {
+    caretSteady_ = false;
     QLineEdit::focusOutEvent(event);
-    letTheCaretBlink();
 }
 
-void SteadyCaretEdit::steadyTheCaretWhileTooLong() {
-    if (!holdsTextTooLongToShow()) {
-        letTheCaretBlink();
+// A field re-fitted to another screen may now show, or no longer show, its whole text.
+void SteadyCaretEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    followTextLength();
+}
+
+void SteadyCaretEdit::followTextLength() {
+    if (!hasFocus())
         return;
+    const bool steady = holdsTextTooLongToShow();
+    if (steady == caretSteady_)
+        return;
+    caretSteady_ = steady;
+    // Told the window lost its activation, QLineEdit keeps the selection and the text and only
+    // stops (or, told it is back, restarts) its caret.
+    if (steady) {
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QLineEdit::focusOutEvent(&away);
+    } else {
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QLineEdit::focusInEvent(&back);
     }
-    if (blinkTimeToRestore_)
-        return;
-    QStyleHints* hints = QGuiApplication::styleHints();
-    blinkTimeToRestore_ = hints->cursorFlashTime();
-    hints->setCursorFlashTime(0);
+    update();
 }
 
-void SteadyCaretEdit::letTheCaretBlink() {
-    if (!blinkTimeToRestore_)
+void SteadyCaretEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!caretSteady_ || hasSelectedText())
         return;
-    QGuiApplication::styleHints()->setCursorFlashTime(*blinkTimeToRestore_);
-    blinkTimeToRestore_.reset();
+    // Where QLineEdit draws its own caret: in the middle of the rectangle it reports for it
+    // (the odd pixel to the right), one text line high, as wide as the style's caret.
+    const QRect around = cursorRect();
+    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    const int left = around.left() + (around.width() - caretWidth + 1) / 2;
+    QPainter painter(this);
+    painter.fillRect(QRect(left, around.top(), caretWidth, fontMetrics().height()),
+                     palette().brush(QPalette::Text));
 }

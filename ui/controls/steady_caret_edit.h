@@ -3,16 +3,18 @@
 #pragma once
 
 #include <QLineEdit>
-#include <optional>
 
 // A line edit whose caret stops blinking while it holds a text longer than the field can ever
 // show. QLineEdit lays out and draws its whole text at every blink, however small the area it
 // repaints: with a pasted 100 kB number each blink cost some 20 ms, twice a second, for a text
-// the user cannot read whole anyway. The caret then stays shown, as with a blink time of zero.
+// the user cannot read whole anyway. The caret then stays shown.
+//
+// The blink time stays the desktop's: only this field stops blinking. While the text is too
+// long, QLineEdit is told the focus has left (which ends its blink and hides its caret) and the
+// field draws a steady caret of its own; the focus itself stays here.
 class SteadyCaretEdit : public QLineEdit {
   public:
     explicit SteadyCaretEdit(QWidget* parent, const QString& text = {});
-    ~SteadyCaretEdit() override;
 
     // Whether the text is too long for the field to ever show whole: no character is narrower
     // than a pixel, so more characters than the field is wide never fit.
@@ -21,12 +23,12 @@ class SteadyCaretEdit : public QLineEdit {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
-    void steadyTheCaretWhileTooLong();
-    void letTheCaretBlink();
+    // Stops or restarts QLineEdit's blink as the text and the room now ask.
+    void followTextLength();
 
-    // The application's blink time while this field keeps the caret steady: the blink is
-    // the application's, and only the field with the focus shows a caret.
-    std::optional<int> blinkTimeToRestore_;
+    bool caretSteady_ = false;
 };
