@@ -18,13 +18,19 @@ RESERVED = "Liberation"
 COPYRIGHT, FAMILY, DESCRIPTION, LICENCE, LICENCE_URL = 0, 1, 10, 13, 14
 
 
+def build_folder():
+    """The folder of the build's files beside the page: the style sheet, the font, its licence."""
+    return next(SITE.glob("build-*"))
+
+
 def served_face():
     """The family and file of the style sheet's @font-face."""
-    css = (SITE / "style.css").read_text(encoding="utf-8")
+    build = build_folder()
+    css = (build / "style.css").read_text(encoding="utf-8")
     face = re.search(r"@font-face\s*{([^}]*)}", css).group(1)
     family = re.search(r'font-family:\s*"([^"]+)"', face).group(1)
     file = re.search(r'url\("([^"]+)"\)', face).group(1)
-    return family, SITE / file
+    return family, build / file
 
 
 class ServedFontTest(unittest.TestCase):
@@ -54,7 +60,7 @@ class ServedFontTest(unittest.TestCase):
         self.assertIn("Liberation Sans", self.names.get(DESCRIPTION, ""))
 
     def test_licence_text_is_served(self):
-        text = (SITE / "OFL-1.1.txt").read_text(encoding="utf-8")
+        text = (build_folder() / "OFL-1.1.txt").read_text(encoding="utf-8")
         self.assertIn("SIL OPEN FONT LICENSE Version 1.1", text)
 
 
