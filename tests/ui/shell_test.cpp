@@ -155,7 +155,8 @@ void ShellTest::typedTextIsShownWholeOrByItsEnds() {
     QVERIFY2(box.screen.contains(box.frame),
              qPrintable(QStringLiteral("%1x%2").arg(box.frame.width()).arg(box.frame.height())));
     QVERIFY2(box.textWidth <= box.screen.width() / 2, qPrintable(QString::number(box.textWidth)));
-    QVERIFY(box.textHeight >= 3 * box.lineHeight);
+    // Wider than half the screen on one line, so wrapped: how many lines depends on the font.
+    QVERIFY(box.textHeight >= 2 * box.lineHeight);
 }
 
 // A message too long for the screen, with no text of the user's in it: its beginning and its
