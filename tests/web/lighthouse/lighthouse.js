@@ -4,7 +4,7 @@
 // slow 4G, simulated) and its desktop preset, each run `runs` times in Debian's Chromium, headless,
 // with the page served from 127.0.0.1; prints the medians of the four scores and of the figures
 // the performance score is made of.
-//   node tests/web/lighthouse/lighthouse.js [runs]   (the folder scripts/web.sh builds, or
+//   node tests/web/lighthouse/lighthouse.js [runs] [language]   (the folder scripts/web.sh builds, or
 //   FERROWID_WEB_SITE), after npm ci here and in tests/web: Lighthouse is installed apart, as only
 //   this benchmark needs it.
 import lighthouse from "lighthouse";
@@ -13,6 +13,8 @@ import desktopConfig from "lighthouse/core/config/desktop-config.js";
 import {launch, serve} from "../browser.js";
 
 const runs = Number(process.argv[2] ?? 5);
+// The browser's language, for the page's first paint is language-dependent.
+const language = process.argv[3] ?? "pl-PL";
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = Math.floor(sorted.length / 2);
@@ -32,7 +34,7 @@ try {
     const results = [];
     for (let i = 0; i < runs; ++i) {
       // A fresh browser for every run: no cache and no service worker from the one before.
-      const browser = await launch("pl-PL");
+      const browser = await launch(language);
       try {
         const port = Number(new URL(browser.wsEndpoint()).port);
         const {lhr} = await lighthouse(server.url, {port, output: "json", logLevel: "error"},
